@@ -1,0 +1,203 @@
+#pragma once
+// A named object in a scene: tag, layer, activation, a place in a hierarchy, a
+// transform and components. Objects are made and destroyed through the World.
+//
+// Transform: local position, rotation and scale are relative to the parent;
+// world values are derived (world = parent x local). Rotations are quaternions;
+// Euler angles are in degrees.
+
+#include "platform/core/Ref.hpp"
+#include "platform/math/Vec.hpp"
+#include "platform/scene/Behaviour.hpp"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class World;
+class Scene;
+
+class SceneObject : public std::enable_shared_from_this<SceneObject> {
+public:
+    SceneObject(World& world, std::string name);
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject();
+
+    World& world() const { return world_; }
+    Ref<SceneObject> ref() { return Ref<SceneObject>(shared_from_this()); }
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name);
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag);
+    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+    // 0 to 31; other values are clamped.
+    int layer() const { return layer_; }
+    void setLayer(int layer);
+
+    bool activeSelf() const { return activeSelf_; }
+    // Active itself, all its ancestors active, and in a loaded scene.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool active);
+
+    // Marked for destruction at the end of this frame (it is still found until then).
+    bool destroying() const { return destroying_; }
+    // A template (or part of one) that lives outside every scene.
+    bool isTemplate() const;
+    // The creation serial: higher is newer.
+    std::uint64_t serial() const { return serial_; }
+
+    // Hierarchy.
+    SceneObject* parent() const { return parent_; }
+    SceneObject& root();
+    std::size_t childCount() const { return children_.size(); }
+    SceneObject* child(std::size_t index) const;
+    // A direct child by name, active or not; "a/b" walks down. The newest on a tie.
+    SceneObject* findChild(std::string_view path) const;
+    const std::vector<std::shared_ptr<SceneObject>>& children() const { return children_; }
+    // Moves this object under `parent` (nullptr: a root of its scene). With
+    // keepWorld the world placement stays and the local one is recomputed.
+    void setParent(SceneObject* parent, bool keepWorld = true);
+    std::size_t siblingIndex() const;
+    void setSiblingIndex(std::size_t index);
+    bool isChildOf(const SceneObject& ancestor) const;
+    // "Canvas/title" from the root of its scene or template.
+    std::string path() const;
+    Scene* scene() const { return scene_; }
+
+    // Transform.
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 position);
+    Quat localRotation() const { return localRotation_; }
+    void setLocalRotation(Quat rotation);
+    Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 scale);
+
+    Vec3 position() const;
+    void setPosition(Vec3 position);
+    Quat rotation() const;
+    void setRotation(Quat rotation);
+    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
+    // The world scale, ignoring rotation skew.
+    Vec3 lossyScale() const;
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+    void translate(Vec3 delta) { setPosition(position() + delta); }
+    // Increases whenever this object's or an ancestor's transform is set.
+    std::uint64_t transformVersion() const;
+
+    // Components.
+    template <class T, class... Args>
+    T& add(Args&&... args)
+    {
+        auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        T& result = *component;
+        attach(component);
+        return result;
+    }
+    void attach(std::shared_ptr<Behaviour> component);
+    // The first component of type T (enabled or not), or nullptr.
+    template <class T>
+    T* get() const
+    {
+        for (const auto& component : components_) {
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroying_) return typed;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getAll() const
+    {
+        std::vector<T*> out;
+        for (const auto& component : components_) {
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroying_) out.push_back(typed);
+        }
+        return out;
+    }
+    // This object first, then its descendants depth-first; inactive ones only
+    // when asked.
+    template <class T>
+    T* getInChildren(bool includeInactive = false) const
+    {
+        if (!includeInactive && !activeInHierarchy_ && !isTemplate()) return nullptr;
+        if (auto* own = get<T>()) return own;
+        for (const auto& c : children_) {
+            if (!includeInactive && !c->activeSelf_) continue;
+            if (auto* found = c->getInChildren<T>(includeInactive)) return found;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getAllInChildren(bool includeInactive = false) const
+    {
+        std::vector<T*> out;
+        collectInChildren(out, includeInactive);
+        return out;
+    }
+    // The first component of type T here or on an ancestor.
+    template <class T>
+    T* getInParent() const
+    {
+        for (const SceneObject* o = this; o; o = o->parent_) {
+            if (auto* found = o->get<T>()) return found;
+        }
+        return nullptr;
+    }
+    const std::vector<std::shared_ptr<Behaviour>>& components() const { return components_; }
+    Behaviour* componentNamed(std::string_view className) const;
+
+private:
+    friend class World;
+
+    template <class T>
+    void collectInChildren(std::vector<T*>& out, bool includeInactive) const
+    {
+        if (!includeInactive && !activeSelf_) return;
+        auto own = getAll<T>();
+        out.insert(out.end(), own.begin(), own.end());
+        for (const auto& c : children_) c->collectInChildren(out, includeInactive);
+    }
+    void refreshActive(bool parentActive);
+    void markTransformChanged();
+    Vec3 parentScale() const;
+
+    World& world_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroying_ = false;
+    std::uint64_t serial_ = 0;
+    SceneObject* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    std::vector<std::shared_ptr<SceneObject>> children_;
+    std::vector<std::shared_ptr<Behaviour>> components_;
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localScale_{1, 1, 1};
+    std::uint64_t transformVersion_ = 0;
+};
+
+// A loaded scene: a name and its root objects, in order.
+class Scene {
+public:
+    explicit Scene(std::string name) : name_(std::move(name)) {}
+    const std::string& name() const { return name_; }
+    const std::vector<std::shared_ptr<SceneObject>>& roots() const { return roots_; }
+
+private:
+    friend class World;
+    friend class SceneObject;
+    std::string name_;
+    std::vector<std::shared_ptr<SceneObject>> roots_;
+};
+
+} // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// An engine system that the frame loop drives: physics, input, rendering,
+// audio. Each hook runs in its place in the frame order:
+//   1. physics: per-step updates, then fixedStep(), then fixed-step waits
+//   2. sampleInput()
+//   3. per-frame updates   4. sequences resume
+//   5. late updates, then afterLateUpdate() (camera follow, leave-view checks)
+//   6. render()
+//   7. end-of-frame waits, then endOfFrame(), then destruction and scene switches
+
+namespace platform {
+
+class Subsystem {
+public:
+    virtual ~Subsystem() = default;
+    virtual void fixedStep(float /*seconds*/) {}
+    virtual void sampleInput() {}
+    virtual void afterLateUpdate() {}
+    virtual void render() {}
+    virtual void endOfFrame() {}
+    // After a scene switch, once the new scene's objects exist.
+    virtual void sceneLoaded() {}
+};
+
+} // namespace platform

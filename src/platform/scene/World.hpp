@@ -1,0 +1,194 @@
+#pragma once
+// The world: every loaded scene, the templates, the clocks, the random
+// generator, the resources and the frame loop. One world is current at a time;
+// behaviours reach it through platform::world().
+//
+// Lookups by name or tag find active objects only and return the newest match;
+// child lookups (SceneObject::findChild) also find inactive children.
+// Destruction and scene switches take effect at the end of the frame.
+
+#include "platform/core/Random.hpp"
+#include "platform/core/Resources.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/scene/Subsystem.hpp"
+#include "platform/sequence/Scheduler.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+// An asynchronous scene load: progress rises over a few frames to 0.9, then
+// the switch happens at the end of a frame once activation is allowed.
+struct SceneLoad {
+    std::string scene;
+    float progress = 0;
+    bool allowActivation = true;
+    bool done = false;
+};
+
+struct Placement {
+    std::optional<Vec3> position;   // world position; the original's when empty
+    std::optional<Quat> rotation;   // world rotation; the original's when empty
+    SceneObject* parent = nullptr;  // a root of the active scene when null
+};
+
+class World {
+public:
+    // Builds a named scene's objects into the world; throws std::runtime_error
+    // with a readable message when the scene cannot be built.
+    using SceneBuilder = std::function<void(World&, const std::string& scene)>;
+
+    World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    static World* current();
+    // Makes this world the one platform::world() returns.
+    void makeCurrent();
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Random& random() { return random_; }
+    Resources& resources() { return resources_; }
+    Scheduler& scheduler() { return scheduler_; }
+
+    // Scenes.
+    void setSceneBuilder(SceneBuilder builder) { sceneBuilder_ = std::move(builder); }
+    // Replaces the active scene by a new, empty one; the caller fills it and
+    // calls finishSceneBuild(), which creates and enables its objects.
+    Scene& beginSceneBuild(std::string name);
+    void finishSceneBuild();
+    // Builds a scene now (start-up and tests).
+    void loadSceneNow(const std::string& name);
+    // Switches at the end of this frame.
+    void loadScene(std::string name);
+    std::shared_ptr<SceneLoad> loadSceneAsync(std::string name);
+    const std::string& activeSceneName() const;
+    Scene* activeScene() const { return active_; }
+    // Every loaded scene; the first is the home of objects that survive loads.
+    std::vector<Scene*> scenes() const;
+
+    // Objects.
+    SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+    // A template root outside every scene, registered by name as a resource.
+    SceneObject& createTemplate(std::string name);
+    SceneObject* findTemplate(std::string_view name) const;
+    // A deep copy named "<name>(Clone)". Its behaviours are created and enabled
+    // inside this call if it is active; their first-frame step comes later.
+    SceneObject& instantiate(const SceneObject& original, const Placement& placement = {});
+    void destroy(SceneObject& object, float delaySeconds = 0);
+    void destroy(Behaviour& component);
+    void dontDestroyOnLoad(SceneObject& object);
+
+    SceneObject* find(std::string_view name) const;
+    SceneObject* findWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+    // "Canvas/title": from a root of any loaded scene; finds inactive objects.
+    SceneObject* findPath(std::string_view path) const;
+    // The newest live behaviour of class T on an active object.
+    template <class T>
+    T* findFirst() const
+    {
+        for (auto it = live_.rbegin(); it != live_.rend(); ++it) {
+            if (auto* typed = dynamic_cast<T*>(*it); typed && usableForLookup(**it)) return typed;
+        }
+        return nullptr;
+    }
+    Behaviour* findFirstNamed(std::string_view className) const;
+    template <class T>
+    std::vector<T*> findAll() const
+    {
+        std::vector<T*> out;
+        for (Behaviour* b : live_) {
+            if (auto* typed = dynamic_cast<T*>(b); typed && usableForLookup(*b)) out.push_back(typed);
+        }
+        return out;
+    }
+    // Every object in every loaded scene, depth-first, inactive ones included.
+    std::vector<SceneObject*> allObjects() const;
+
+    // The frame loop.
+    void addSubsystem(Subsystem& subsystem) { subsystems_.push_back(&subsystem); }
+    void removeSubsystem(Subsystem& subsystem);
+    void frame(double realDelta);
+
+    // Application events, delivered to the behaviours of active objects.
+    void applicationQuit();
+    void applicationPause(bool paused);
+    void applicationFocus(bool focused);
+    // Called after every quit handler has run (the app flushes the store here).
+    void setAfterQuit(std::function<void()> afterQuit) { afterQuit_ = std::move(afterQuit); }
+
+    // Engine use: called by SceneObject and Behaviour.
+    void objectActivated(SceneObject& object);
+    void objectDeactivated(SceneObject& object);
+    void componentAttached(Behaviour& component);
+    void behaviourEnabled(Behaviour& component);
+    void behaviourDisabled(Behaviour& component);
+    void nameChanged(SceneObject& object, const std::string& oldName);
+    void tagChanged(SceneObject& object, const std::string& oldTag);
+    std::uint64_t nextTransformVersion() { return ++transformCounter_; }
+    bool sceneLoaded(const Scene* scene) const { return scene && scene != building_; }
+
+private:
+    bool usableForLookup(const Behaviour& b) const;
+    void index(SceneObject& object);
+    void unindex(SceneObject& object);
+    void enterScene(SceneObject& object, Scene* scene);
+    void flushStarts();
+    void runUpdates(void (Behaviour::*hook)(), bool Behaviour::*wants);
+    void processDelayedDestruction();
+    void processDestruction();
+    void destroyNow(SceneObject& object);
+    void teardown(SceneObject& object);
+    void detach(SceneObject& object);
+    void switchScene(const std::string& name);
+    void advanceSceneLoads();
+    template <class Hook>
+    void forEachActiveBehaviour(Hook hook);
+    std::shared_ptr<SceneObject> cloneTree(const SceneObject& original, CopyMap& map);
+
+    Time time_;
+    Random random_;
+    Resources resources_;
+    Scheduler scheduler_{time_};
+    SceneBuilder sceneBuilder_;
+
+    std::vector<std::unique_ptr<Scene>> scenes_;  // [0] holds the survivors
+    Scene* active_ = nullptr;
+    Scene* building_ = nullptr;
+    std::vector<std::shared_ptr<SceneObject>> templates_;
+
+    std::unordered_map<std::string, std::vector<SceneObject*>> byName_;
+    std::unordered_map<std::string, std::vector<SceneObject*>> byTag_;
+    std::vector<Behaviour*> live_;
+    std::vector<Ref<Behaviour>> pendingStarts_;
+    std::vector<Ref<SceneObject>> pendingDestroy_;
+    std::vector<Ref<Behaviour>> pendingComponentDestroy_;
+    struct DelayedDestroy {
+        Ref<SceneObject> object;
+        double deadline;
+    };
+    std::vector<DelayedDestroy> delayedDestroy_;
+    std::optional<std::string> pendingScene_;
+    std::vector<std::shared_ptr<SceneLoad>> sceneLoads_;
+    std::vector<Subsystem*> subsystems_;
+    std::function<void()> afterQuit_;
+    std::uint64_t serialCounter_ = 0;
+    std::uint64_t transformCounter_ = 0;
+
+    friend class SceneObject;
+};
+
+// The current world.
+World& world();
+
+} // namespace platform

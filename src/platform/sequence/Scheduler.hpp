@@ -1,0 +1,52 @@
+#pragma once
+// Runs the timed sequences of one world in the frame phases that own them.
+
+#include "platform/sequence/Sequence.hpp"
+
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Time;
+
+class Scheduler {
+public:
+    explicit Scheduler(const Time& time) : time_(time) {}
+    ~Scheduler();
+
+    // Starts a sequence on its owner and runs it to its first wait.
+    SequenceHandle start(Behaviour& owner, Sequence sequence, std::string name = {});
+
+    // Ends a sequence now; a sequence that is running at this moment ends at
+    // its next wait instead.
+    void stop(SequenceRecord& record);
+    void stopAll(const Behaviour& owner);
+    void stopNamed(const Behaviour& owner, std::string_view name);
+    bool isRunning(const Behaviour& owner, std::string_view name) const;
+    std::size_t count() const { return records_.size(); }
+
+    // Frame phases.
+    void resumeFixedStep();
+    void resumeFrame();
+    void resumeEndOfFrame();
+
+    // True while end-of-frame waits are being resumed.
+    bool inEndOfFramePhase() const { return inEndPhase_; }
+    const Time& time() const { return time_; }
+
+    // Called by an awaiting sequence when the sequence it awaits has ended.
+    void resume(SequenceRecord& record);
+
+private:
+    template <class Ready>
+    void resumeWhere(Ready ready);
+    void finish(SequenceRecord& record, bool completed);
+    void compact();
+
+    const Time& time_;
+    std::vector<std::shared_ptr<SequenceRecord>> records_;
+    bool inEndPhase_ = false;
+};
+
+} // namespace platform
