@@ -40,11 +40,12 @@ void Input::queue(InputEvent event)
 
 void Input::sample(std::int64_t frame)
 {
-    std::erase_if(scheduled_, [this](Scheduled& s) {
-        if (s.samplesToWait-- > 0) return false;
-        queue(std::move(s.event));
-        return true;
-    });
+    std::vector<Scheduled> later;
+    for (Scheduled& s : scheduled_) {
+        if (s.samplesToWait-- > 0) later.push_back(std::move(s));
+        else queue(std::move(s.event));
+    }
+    scheduled_ = std::move(later);
     if (replay_) {
         replay_->takeDue(frame, pending_);
         if (replay_->finished()) replay_.reset();
@@ -154,8 +155,8 @@ void Input::schedule(std::vector<InputEvent> press, std::vector<InputEvent> rele
 
 void Input::scriptTap(Vec2 where)
 {
-    schedule({ButtonInjection{Button::Fire1, true}, TouchChange{TouchAction::Down, kMouseFinger, where}},
-             {ButtonInjection{Button::Fire1, false}, TouchChange{TouchAction::Up, kMouseFinger, where}});
+    schedule({ButtonInjection{Button::Fire1, true}, TouchChange{TouchAction::Down, kScriptFinger, where}},
+             {ButtonInjection{Button::Fire1, false}, TouchChange{TouchAction::Up, kScriptFinger, where}});
 }
 
 void Input::scriptKey(std::string_view name)

@@ -103,9 +103,10 @@ public:
     void injectApp(AppEvent event);
 
     // Two-frame sequences: the press is applied at the next sample, the
-    // release at the sample after. A tap presses Fire1 and touches `where`;
-    // a key presses the named button; a click moves the pointer to `where`
-    // and presses the left mouse button there.
+    // release at the sample after. A tap presses Fire1 and touches `where`
+    // with finger kScriptFinger; a key presses the named button (unknown
+    // names log once and do nothing); a click moves the pointer to `where`
+    // and presses the left mouse button (finger kMouseFinger) there.
     void scriptTap(Vec2 where);
     void scriptKey(std::string_view name);
     void scriptClick(Vec2 where);

@@ -329,6 +329,7 @@ TEST_F(ScriptedInput, TapKeyAndClickSpanTwoFrames)
     step();
     EXPECT_EQ(flags("Fire1"), "hd-");
     ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touch(0).fingerId, kScriptFinger);
     EXPECT_EQ(input.touch(0).phase, TouchPhase::Began);
     EXPECT_EQ(input.touch(0).position, (Vec2{100, 200}));
     step();
@@ -367,6 +368,20 @@ TEST_F(ScriptedInput, BackToBackTapsAreEachSeen)
         seen.push_back(flags("Fire1"));
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"--u", "hd-", "--u", "---"}));
+}
+
+TEST_F(ScriptedInput, TapLeavesAHeldMouseAlone)
+{
+    send({mouseButton(true, 10, 10)});
+    step();
+    input.scriptTap({500, 500});
+    step();
+    step();
+    step();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touch(0).fingerId, kMouseFinger);
+    EXPECT_EQ(input.touch(0).position, (Vec2{10, 10}));
+    EXPECT_TRUE(input.getButton("Fire1"));
 }
 
 TEST_F(ScriptedInput, InjectedButtonHoldsUntilReleased)
