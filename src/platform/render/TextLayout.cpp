@@ -1,0 +1,92 @@
+#include "platform/render/TextLayout.hpp"
+
+#include "platform/render/Utf8.hpp"
+
+namespace platform {
+
+namespace {
+
+bool breaksAround(char32_t c)
+{
+    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// Pieces that may not be broken inside: a word with its trailing spaces, or one
+// Kana/ideograph.
+std::vector<std::string> pieces(std::string_view line)
+{
+    std::vector<std::string> out;
+    std::string current;
+    bool afterSpace = false;
+    for (std::size_t pos = 0; pos < line.size();) {
+        std::size_t start = pos;
+        char32_t c = nextCodepoint(line, pos);
+        std::string_view bytes = line.substr(start, pos - start);
+        bool space = c == U' ';
+        if (!current.empty() && ((afterSpace && !space) || breaksAround(c))) {
+            out.push_back(std::move(current));
+            current.clear();
+        }
+        current += bytes;
+        afterSpace = space;
+        if (breaksAround(c)) {
+            out.push_back(std::move(current));
+            current.clear();
+            afterSpace = false;
+        }
+    }
+    if (!current.empty()) out.push_back(std::move(current));
+    return out;
+}
+
+std::string_view trimEnd(std::string_view s)
+{
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+void wrapParagraph(std::string_view paragraph, int wrapWidth, const std::function<int(std::string_view)>& measure,
+                   std::vector<std::string>& lines)
+{
+    std::string line;
+    auto place = [&](const std::string& piece) {
+        std::string candidate = line + piece;
+        if (!line.empty() && measure(trimEnd(candidate)) > wrapWidth) {
+            lines.emplace_back(trimEnd(line));
+            line = piece;
+        } else {
+            line = std::move(candidate);
+        }
+    };
+    for (const std::string& piece : pieces(paragraph)) {
+        if (measure(trimEnd(piece)) <= wrapWidth) {
+            place(piece);
+            continue;
+        }
+        for (char32_t c : decodeUtf8(piece)) place(encodeUtf8(c));
+    }
+    lines.emplace_back(trimEnd(line));
+}
+
+} // namespace
+
+std::vector<std::string> layoutLines(std::string_view text, int wrapWidth,
+                                     const std::function<int(std::string_view)>& measure)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = text.find('\n', start);
+        std::string_view paragraph = text.substr(start, end == std::string_view::npos ? end : end - start);
+        if (wrapWidth > 0) {
+            wrapParagraph(paragraph, wrapWidth, measure, lines);
+        } else {
+            lines.emplace_back(paragraph);
+        }
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+} // namespace platform

@@ -1,0 +1,57 @@
+#include "platform/core/ContentError.hpp"
+#include "platform/render/ImageFile.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+fs::path scratch(const char* name)
+{
+    fs::path dir = fs::temp_directory_path() / "veskelin_image_test";
+    fs::create_directories(dir);
+    return dir / name;
+}
+} // namespace
+
+TEST(ImageFile, PngRoundTripKeepsEveryChannel)
+{
+    Image image(3, 2);
+    image.setPixel(0, 0, {255, 0, 0, 255});
+    image.setPixel(1, 0, {0, 255, 0, 128});
+    image.setPixel(2, 1, {10, 20, 30, 40});
+    fs::path file = scratch("round.png");
+    savePng(image, file);
+    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+    Image back = loadPng(file);
+    ASSERT_EQ(back.width(), 3);
+    ASSERT_EQ(back.height(), 2);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(back.pixel(x, y), image.pixel(x, y)) << x << "," << y;
+    }
+}
+
+TEST(ImageFile, FailuresNameThePath)
+{
+    Image image(1, 1);
+    fs::path missingDir = scratch("no/such/dir/shot.png");
+    try {
+        savePng(image, missingDir);
+        ADD_FAILURE() << "write into a missing folder reported success";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(missingDir.string()), std::string::npos) << e.what();
+    }
+
+    fs::path garbage = scratch("garbage.png");
+    std::ofstream(garbage) << "not a picture";
+    try {
+        loadPng(garbage);
+        ADD_FAILURE() << "garbage decoded";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find(garbage.string()), std::string::npos) << e.what();
+    }
+}
