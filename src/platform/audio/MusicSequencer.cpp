@@ -1,0 +1,152 @@
+#include "platform/audio/MusicSequencer.hpp"
+
+#include "platform/audio/AudioDataError.hpp"
+#include "platform/audio/JsonFields.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+
+// Lengths are sums of binary fractions, so tracks meant to match agree far closer than this.
+constexpr double kSameLengthWholes = 1e-9;
+
+std::string beats(double wholes)
+{
+    std::ostringstream out;
+    out << wholes * 4 << " beats";
+    return out.str();
+}
+
+} // namespace
+
+double MusicSequencer::Track::wholes() const
+{
+    double sum = 0;
+    for (const Note& note : notes) sum += note.wholes;
+    return sum * repeat;
+}
+
+MusicSequencer MusicSequencer::load(const std::string& path)
+{
+    return fromDocument(JsonFields::load(path), path);
+}
+
+MusicSequencer MusicSequencer::parse(std::string_view jsonText, const std::string& fileName)
+{
+    return fromDocument(JsonFields::parse(jsonText, fileName), fileName);
+}
+
+std::vector<Note> MusicSequencer::readNotes(const nlohmann::json& notes, const std::string& where)
+{
+    if (notes.is_string()) return NoteText::parse(notes.get<std::string>(), where);
+    if (!notes.is_array() || notes.empty()) {
+        throw AudioDataError(where + ": \"notes\" must be note text or an array of note texts, got " +
+                             JsonFields::typeName(notes));
+    }
+    std::vector<Note> out;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        std::string lineWhere = where + ", notes line " + std::to_string(i + 1);
+        if (!notes[i].is_string()) {
+            throw AudioDataError(lineWhere + ": expected note text, got " + JsonFields::typeName(notes[i]));
+        }
+        std::vector<Note> line = NoteText::parse(notes[i].get<std::string>(), lineWhere);
+        out.insert(out.end(), line.begin(), line.end());
+    }
+    return out;
+}
+
+MusicSequencer MusicSequencer::fromDocument(const nlohmann::json& document, const std::string& fileName)
+{
+    JsonFields top(document, fileName, {"tempo", "loop", "volume", "instruments", "tracks"});
+    MusicSequencer song;
+    song.tempo_ = top.number("tempo", {.min = 0, .minOpen = true});
+    song.loop_ = top.flag("loop", true);
+    song.volume_ = top.number("volume", {.min = 0, .max = 1}, 1);
+
+    std::map<std::string, Tone, std::less<>> instruments;
+    const nlohmann::json& instrumentList = top.at("instruments");
+    if (!instrumentList.is_object()) {
+        top.fail("\"instruments\" must be an object of named instruments, got " + JsonFields::typeName(instrumentList));
+    }
+    for (const auto& [name, value] : top.at("instruments").items()) {
+        JsonFields fields(value, fileName + ": instrument \"" + name + "\"", Tone::timbreFields());
+        instruments.emplace(name, Tone::readTimbre(fields));
+    }
+    if (instruments.empty()) top.fail("\"instruments\" must name at least one instrument");
+
+    const nlohmann::json& tracks = top.at("tracks");
+    if (!tracks.is_object() || tracks.empty()) {
+        top.fail("\"tracks\" must be an object of named tracks, got " + JsonFields::typeName(tracks));
+    }
+    std::vector<std::string> trackNames;
+    for (const auto& [name, value] : tracks.items()) {
+        std::string where = fileName + ": track \"" + name + "\"";
+        JsonFields fields(value, where, {"instrument", "notes", "repeat"});
+        std::string instrument = fields.text("instrument");
+        auto found = instruments.find(instrument);
+        if (found == instruments.end()) fields.fail("no instrument named \"" + instrument + "\"");
+        Track track{found->second, readNotes(fields.at("notes"), where), fields.integer("repeat", {.min = 1, .max = 64}, 1)};
+        if (track.notes.empty()) fields.fail("\"notes\" holds no notes");
+        song.tracks_.push_back(std::move(track));
+        trackNames.push_back(name);
+    }
+
+    if (song.loop_) {
+        double longest = song.lengthSeconds() / song.wholeNoteSeconds();
+        for (std::size_t i = 0; i < song.tracks_.size(); ++i) {
+            double wholes = song.tracks_[i].wholes();
+            if (std::fabs(wholes - longest) > kSameLengthWholes) {
+                throw AudioDataError(fileName + ": track \"" + trackNames[i] + "\" lasts " + beats(wholes) +
+                                     " but the song lasts " + beats(longest) +
+                                     "; the tracks of a looping song must last the same");
+            }
+        }
+    }
+    return song;
+}
+
+double MusicSequencer::lengthSeconds() const
+{
+    double wholes = 0;
+    for (const Track& track : tracks_) wholes = std::max(wholes, track.wholes());
+    return wholes * wholeNoteSeconds();
+}
+
+Pcm MusicSequencer::render() const
+{
+    struct Placed {
+        Tone tone;
+        std::size_t start;
+    };
+    std::vector<Placed> placed;
+    std::size_t frames = Pcm::framesFor(lengthSeconds());
+    for (const Track& track : tracks_) {
+        double at = 0; // whole notes from the start
+        for (int pass = 0; pass < track.repeat; ++pass) {
+            for (const Note& note : track.notes) {
+                if (note.midiKey) {
+                    Tone tone = track.instrument;
+                    tone.frequency = tone.frequencyEnd = note.frequency();
+                    tone.gate = note.wholes * wholeNoteSeconds();
+                    std::size_t start = Pcm::framesFor(at * wholeNoteSeconds());
+                    if (!loop_) frames = std::max(frames, start + Pcm::framesFor(tone.length()));
+                    placed.push_back({tone, start});
+                }
+                at += note.wholes;
+            }
+        }
+    }
+
+    Pcm pcm;
+    pcm.samples.assign(frames, 0.0f);
+    for (const Placed& note : placed) note.tone.addTo(pcm.samples, note.start, loop_);
+    for (float& s : pcm.samples) s = std::clamp(s * static_cast<float>(volume_), -1.0f, 1.0f);
+    return pcm;
+}
+
+} // namespace platform
