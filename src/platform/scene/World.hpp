@@ -118,6 +118,16 @@ public:
     // The frame loop.
     void addSubsystem(Subsystem& subsystem) { subsystems_.push_back(&subsystem); }
     void removeSubsystem(Subsystem& subsystem);
+    // The registered subsystem of type T, or nullptr (a world without physics
+    // or rendering is fine for tests).
+    template <class T>
+    T* subsystem() const
+    {
+        for (Subsystem* s : subsystems_) {
+            if (auto* typed = dynamic_cast<T*>(s)) return typed;
+        }
+        return nullptr;
+    }
     void frame(double realDelta);
 
     // Application events, delivered to the behaviours of active objects.

@@ -1,0 +1,10 @@
+#include "platform/scene/ClassRegistry.hpp"
+
+namespace platform {
+
+// Each engine area adds its classes here, one line per area.
+void registerEngineClasses(ClassRegistry& /*registry*/)
+{
+}
+
+} // namespace platform
