@@ -59,6 +59,11 @@ public:
     Random& random() { return random_; }
     Resources& resources() { return resources_; }
     Scheduler& scheduler() { return scheduler_; }
+    // The active scene's settings as its file gave them, by section:
+    // "physics" (gravity, layer names, collision matrix), "sortingLayers",
+    // "tags", "render" (fog, ambient). Subsystems read their section when a
+    // scene has loaded.
+    nlohmann::json& sceneSettings() { return sceneSettings_; }
 
     // Scenes.
     void setSceneBuilder(SceneBuilder builder) { sceneBuilder_ = std::move(builder); }
@@ -171,6 +176,7 @@ private:
     Resources resources_;
     Scheduler scheduler_{time_};
     SceneBuilder sceneBuilder_;
+    nlohmann::json sceneSettings_ = nlohmann::json::object();
 
     std::vector<std::unique_ptr<Scene>> scenes_;  // [0] holds the survivors
     Scene* active_ = nullptr;
