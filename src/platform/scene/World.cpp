@@ -14,7 +14,7 @@ const std::string survivorsName = "DontDestroyOnLoad";
 constexpr std::size_t noIndex = static_cast<std::size_t>(-1);
 } // namespace
 
-World::World()
+World::World() : store_(std::make_unique<Store>(std::filesystem::path{}))
 {
     scenes_.push_back(std::make_unique<Scene>(survivorsName));
     scenes_.push_back(std::make_unique<Scene>(""));
@@ -602,20 +602,28 @@ void World::frame(double realDelta)
     }
 }
 
+void World::flushStore()
+{
+    // A store without a file (tests, tools) has nowhere to go.
+    if (storeHasFile_) store_->flush();
+}
+
 void World::applicationQuit()
 {
     forEachActiveBehaviour([](Behaviour& b) { b.onApplicationQuit(); });
-    if (afterQuit_) afterQuit_();
+    flushStore();
 }
 
 void World::applicationPause(bool paused)
 {
     forEachActiveBehaviour([paused](Behaviour& b) { b.onApplicationPause(paused); });
+    if (paused) flushStore();
 }
 
 void World::applicationFocus(bool focused)
 {
     forEachActiveBehaviour([focused](Behaviour& b) { b.onApplicationFocus(focused); });
+    if (!focused) flushStore();
 }
 
 } // namespace platform

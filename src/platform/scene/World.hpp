@@ -13,6 +13,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Subsystem.hpp"
 #include "platform/sequence/Scheduler.hpp"
+#include "platform/store/Store.hpp"
 
 #include <functional>
 #include <memory>
@@ -59,6 +60,14 @@ public:
     Random& random() { return random_; }
     Resources& resources() { return resources_; }
     Scheduler& scheduler() { return scheduler_; }
+    // The settings store. Until the app points it at a file it lives in memory
+    // only (tests); it is flushed on quit, suspension and loss of focus.
+    Store& store() { return *store_; }
+    void setStore(std::unique_ptr<Store> store)
+    {
+        store_ = std::move(store);
+        storeHasFile_ = true;
+    }
     // The active scene's settings as its file gave them, by section:
     // "physics" (gravity, layer names, collision matrix), "sortingLayers",
     // "tags", "render" (fog, ambient). Subsystems read their section when a
@@ -135,12 +144,12 @@ public:
     }
     void frame(double realDelta);
 
-    // Application events, delivered to the behaviours of active objects.
+    // Application events, delivered to the behaviours of active objects. The
+    // store is flushed after every handler has run, on quit, on suspension and
+    // on loss of focus.
     void applicationQuit();
     void applicationPause(bool paused);
     void applicationFocus(bool focused);
-    // Called after every quit handler has run (the app flushes the store here).
-    void setAfterQuit(std::function<void()> afterQuit) { afterQuit_ = std::move(afterQuit); }
 
     // Engine use: called by SceneObject and Behaviour.
     void objectActivated(SceneObject& object);
@@ -155,6 +164,7 @@ public:
 
 private:
     bool usableForLookup(const Behaviour& b) const;
+    void flushStore();
     void index(SceneObject& object);
     void unindex(SceneObject& object);
     void enterScene(SceneObject& object, Scene* scene);
@@ -197,7 +207,8 @@ private:
     std::optional<std::string> pendingScene_;
     std::vector<std::shared_ptr<SceneLoad>> sceneLoads_;
     std::vector<Subsystem*> subsystems_;
-    std::function<void()> afterQuit_;
+    std::unique_ptr<Store> store_;
+    bool storeHasFile_ = false;
     std::uint64_t serialCounter_ = 0;
     std::uint64_t transformCounter_ = 0;
 
