@@ -47,6 +47,7 @@ void Scheduler::resume(SequenceRecord& record)
 void Scheduler::finish(SequenceRecord& record, bool completed)
 {
     record.done = true;
+    finishedSinceCompact_ = true;
     if (record.handle) {
         record.handle.destroy();
         record.handle = {};
@@ -63,6 +64,7 @@ void Scheduler::stop(SequenceRecord& record)
     if (record.done) return;
     if (record.running) {
         record.done = true; // finished by resume() at its next wait
+        finishedSinceCompact_ = true;
         return;
     }
     finish(record, false);
@@ -93,20 +95,28 @@ template <class Ready>
 void Scheduler::resumeWhere(Ready ready)
 {
     // Sequences started during the pass are appended and wait for a later pass.
+    // Records stay in the list until compact(), so plain pointers are safe here.
     const std::size_t count = records_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<SequenceRecord> record = records_[i];
+        SequenceRecord* record = records_[i].get();
         if (!record->done && !record->running && record->kind != WaitKind::None && ready(*record)) {
             resume(*record);
         }
     }
-    compact();
+    if (finishedSinceCompact_) compact();
 }
 
 void Scheduler::resumeFixedStep()
 {
+    if (!fixedStepWaits_) return;
+    fixedStepWaits_ = false; // raised again by every wait yielded during the pass
     const auto step = time_.fixedStepCount();
-    resumeWhere([step](const SequenceRecord& r) { return r.kind == WaitKind::FixedStep && r.yieldStep < step; });
+    resumeWhere([this, step](const SequenceRecord& r) {
+        if (r.kind != WaitKind::FixedStep) return false;
+        if (r.yieldStep < step) return true;
+        fixedStepWaits_ = true;
+        return false;
+    });
 }
 
 void Scheduler::resumeFrame()
@@ -141,6 +151,7 @@ void Scheduler::resumeEndOfFrame()
 
 void Scheduler::compact()
 {
+    finishedSinceCompact_ = false;
     std::erase_if(records_, [](const auto& record) { return record->done && !record->running; });
 }
 

@@ -37,6 +37,9 @@ public:
 
     // Called by an awaiting sequence when the sequence it awaits has ended.
     void resume(SequenceRecord& record);
+    // Called when a sequence yields a fixed-step wait, so that steps without
+    // any skip the pass.
+    void noteFixedStepWait() { fixedStepWaits_ = true; }
 
 private:
     template <class Ready>
@@ -47,6 +50,8 @@ private:
     const Time& time_;
     std::vector<std::shared_ptr<SequenceRecord>> records_;
     bool inEndPhase_ = false;
+    bool fixedStepWaits_ = false;
+    bool finishedSinceCompact_ = false;
 };
 
 } // namespace platform

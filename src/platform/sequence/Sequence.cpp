@@ -67,6 +67,7 @@ void Wait::await_suspend(std::coroutine_handle<Sequence::promise_type> handle)
     switch (kind) {
     case WaitKind::GameTime: record.deadline = time.frameGameTime() + seconds; break;
     case WaitKind::RealTime: record.deadline = time.realTime() + seconds; break;
+    case WaitKind::FixedStep: record.scheduler->noteFixedStepWait(); break;
     case WaitKind::EndOfFrame:
         record.endFrame = time.frameCount() + (record.scheduler->inEndOfFramePhase() ? 1 : 0);
         break;

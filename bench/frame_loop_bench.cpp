@@ -1,0 +1,53 @@
+// The cost of the frame loop: objects with a per-frame update and a running
+// timed sequence each.
+
+#include "platform/Engine.hpp"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class Ticker : public platform::Behaviour {
+public:
+    static const platform::ClassInfo& info()
+    {
+        static const platform::ClassInfo info = platform::ClassBuilder<Ticker>("Ticker").field("ticks", &Ticker::ticks).build();
+        return info;
+    }
+    const platform::ClassInfo& classInfo() const override { return info(); }
+
+    void onStart() override { startSequence(pulse()); }
+    void update() override { ticks += 1; }
+
+    platform::Sequence pulse()
+    {
+        for (;;) {
+            co_await platform::waitGame(0.1);
+            ++pulses;
+        }
+    }
+
+    int ticks = 0;
+    int pulses = 0;
+};
+
+void FrameLoop(benchmark::State& state)
+{
+    platform::World world;
+    world.makeCurrent();
+    world.beginSceneBuild("bench");
+    world.finishSceneBuild();
+    world.time().setTimeScale(20);
+    const auto count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) world.createObject("ticker").add<Ticker>();
+    world.frame(0.02);
+    for (auto _ : state) world.frame(0.02);
+    state.counters["ns_per_object_frame"] = benchmark::Counter(
+        static_cast<double>(count) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(FrameLoop)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
