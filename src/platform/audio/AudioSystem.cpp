@@ -4,7 +4,8 @@
 
 namespace platform {
 
-AudioSystem::AudioSystem(World& world, AudioEngine::Options options) : world_(world), engine_(options)
+AudioSystem::AudioSystem(World& world, AudioEngine::Options options)
+    : world_(world), engine_(options), lastRealTime_(world.time().realTime())
 {
     world_.addSubsystem(*this);
 }
@@ -13,6 +14,13 @@ AudioSystem::~AudioSystem() { world_.removeSubsystem(*this); }
 
 AudioSystem* AudioSystem::of(const World& world) { return world.subsystem<AudioSystem>(); }
 
-void AudioSystem::endOfFrame() { engine_.advance(world_.time().unscaledDeltaTime()); }
+void AudioSystem::endOfFrame()
+{
+    // Differences of the double real clock: float frame deltas would lose a
+    // sample now and then and end clips a frame late.
+    const double now = world_.time().realTime();
+    engine_.advance(now - lastRealTime_);
+    lastRealTime_ = now;
+}
 
 } // namespace platform

@@ -41,6 +41,7 @@ private:
     World& world_;
     AudioEngine engine_;
     Vec2 listener_{};
+    double lastRealTime_;
 };
 
 } // namespace platform
