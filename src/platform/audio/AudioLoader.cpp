@@ -1,0 +1,63 @@
+#include "platform/audio/AudioLoader.hpp"
+
+#include "platform/audio/AudioDataError.hpp"
+#include "platform/audio/AudioSystem.hpp"
+#include "platform/audio/MusicSequencer.hpp"
+#include "platform/audio/SoundClip.hpp"
+#include "platform/audio/SoundSynth.hpp"
+#include "platform/scene/World.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+std::vector<std::filesystem::path> jsonFiles(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void addClip(World& world, AudioEngine& engine, const std::string& name, Pcm pcm, SoundKind kind, bool loops,
+             const std::filesystem::path& file)
+{
+    if (world.resources().find<SoundClip>(name)) {
+        throw AudioDataError(file.string() + ": a sound named \"" + name + "\" was already loaded from another file");
+    }
+    auto clip = std::make_shared<SoundClip>();
+    clip->name = name;
+    clip->kind = kind;
+    clip->loops = loops;
+    clip->seconds = pcm.seconds();
+    clip->clip = engine.addClip(name, std::move(pcm));
+    world.resources().add<SoundClip>(name, std::move(clip));
+}
+
+} // namespace
+
+void loadAudio(World& world, const std::filesystem::path& assetsFolder)
+{
+    AudioSystem* audio = AudioSystem::of(world);
+    assert(audio && "loadAudio needs the world's AudioSystem");
+    for (const auto& file : jsonFiles(assetsFolder / "sounds")) {
+        const SoundSynth synth = SoundSynth::load(file.string());
+        for (const std::string& name : synth.names()) {
+            addClip(world, audio->engine(), name, synth.render(name), SoundKind::Effect, false, file);
+        }
+    }
+    for (const auto& file : jsonFiles(assetsFolder / "music")) {
+        const MusicSequencer song = MusicSequencer::load(file.string());
+        addClip(world, audio->engine(), file.stem().string(), song.render(), SoundKind::Music, song.loops(), file);
+    }
+}
+
+} // namespace platform

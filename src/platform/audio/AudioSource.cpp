@@ -1,0 +1,138 @@
+#include "platform/audio/AudioSource.hpp"
+
+#include "platform/audio/AudioSystem.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/scene/World.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+nlohmann::json FieldCodec<MixerGroup>::toJson(MixerGroup v, const DumpContext&)
+{
+    return v == MixerGroup::Music ? "music" : "effects";
+}
+
+void FieldCodec<MixerGroup>::fromJson(MixerGroup& v, const nlohmann::json& j, LoadContext&)
+{
+    if (j == "music") v = MixerGroup::Music;
+    else if (j == "effects") v = MixerGroup::Effects;
+    else throw FieldError("expected \"music\" or \"effects\", got " + j.dump());
+}
+
+const ClassInfo& AudioSource::info()
+{
+    static const ClassInfo info = ClassBuilder<AudioSource>("AudioSource")
+                                      .field("clip", &AudioSource::clip)
+                                      .field("volume", &AudioSource::volume)
+                                      .field("pitch", &AudioSource::pitch)
+                                      .field("loop", &AudioSource::loop)
+                                      .field("playOnAwake", &AudioSource::playOnAwake)
+                                      .field("mute", &AudioSource::mute)
+                                      .field("outputGroup", &AudioSource::outputGroup)
+                                      .operation("play", &AudioSource::play)
+                                      .operation("pause", &AudioSource::pause)
+                                      .operation("unPause", &AudioSource::unPause)
+                                      .operation("stop", &AudioSource::stop)
+                                      .build();
+    return info;
+}
+
+float AudioSource::effectiveVolume(float scale) const { return mute ? 0.0f : std::max(0.0f, volume * scale); }
+
+void AudioSource::play()
+{
+    AudioSystem* audio = AudioSystem::of(world());
+    if (!audio) return;
+    audio->engine().stop(voice_);
+    voice_ = {};
+    if (!clip) return;
+    voice_ = audio->engine().play(clip->clip, effectiveVolume(), loop, outputGroup);
+}
+
+void AudioSource::pause()
+{
+    if (AudioSystem* audio = AudioSystem::of(world())) audio->engine().pause(voice_);
+}
+
+void AudioSource::unPause()
+{
+    if (AudioSystem* audio = AudioSystem::of(world())) audio->engine().resume(voice_);
+}
+
+void AudioSource::stop()
+{
+    if (AudioSystem* audio = AudioSystem::of(world())) {
+        audio->engine().stop(voice_);
+        for (const auto& [shot, scale] : oneShots_) audio->engine().stop(shot);
+    }
+    voice_ = {};
+    oneShots_.clear();
+}
+
+bool AudioSource::isPlaying() const
+{
+    AudioSystem* audio = AudioSystem::of(world());
+    return audio && audio->engine().isPlaying(voice_);
+}
+
+double AudioSource::time() const
+{
+    AudioSystem* audio = AudioSystem::of(world());
+    return audio ? audio->engine().position(voice_) : 0;
+}
+
+void AudioSource::playOneShot(const Asset<SoundClip>& sound, float volumeScale)
+{
+    AudioSystem* audio = AudioSystem::of(world());
+    if (!audio || !sound) return;
+    forgetEndedOneShots(audio->engine());
+    const float scale = std::max(0.0f, volumeScale);
+    oneShots_.emplace_back(audio->engine().play(sound->clip, effectiveVolume(scale), false, outputGroup), scale);
+}
+
+void AudioSource::playClipAtPoint(const Asset<SoundClip>& sound, Vec3 position, float volume)
+{
+    AudioSystem* audio = AudioSystem::of(platform::world());
+    if (!audio || !sound) return;
+    audio->engine().playAtPoint(sound->clip, {position.x, position.y}, audio->listener(), std::max(0.0f, volume));
+}
+
+void AudioSource::onEnable()
+{
+    if (playOnAwake) play();
+}
+
+void AudioSource::onDisable()
+{
+    stop();
+    pausedByApp_ = false;
+}
+
+void AudioSource::update()
+{
+    AudioSystem* audio = AudioSystem::of(world());
+    if (!audio) return;
+    AudioEngine& engine = audio->engine();
+    engine.setVolume(voice_, effectiveVolume());
+    forgetEndedOneShots(engine);
+    for (const auto& [shot, scale] : oneShots_) engine.setVolume(shot, effectiveVolume(scale));
+}
+
+void AudioSource::onApplicationPause(bool paused)
+{
+    if (paused && isPlaying()) {
+        pause();
+        pausedByApp_ = true;
+    } else if (!paused && pausedByApp_) {
+        unPause();
+        pausedByApp_ = false;
+    }
+}
+
+void AudioSource::forgetEndedOneShots(AudioEngine& engine)
+{
+    std::erase_if(oneShots_, [&](const auto& shot) { return !engine.isPlaying(shot.first) && !engine.isPaused(shot.first); });
+}
+
+} // namespace platform

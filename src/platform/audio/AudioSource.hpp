@@ -1,0 +1,74 @@
+#pragma once
+// A component that plays SoundClips through the world's AudioSystem (a world
+// without one plays nothing and reports nothing playing).
+//
+// Its own voice plays `clip` with play(); one-shots add voices beside it.
+// Volume and mute are applied to its voices every update; volume is linear,
+// 0..1. Pitch is kept for scene files but not applied: the engine plays clips
+// at their own rate. Every voice of the source stops when it is disabled, its
+// object deactivated or destroyed; the application's pause pauses its voice
+// and the resume resumes it. Voices advance on real time (see AudioSystem).
+
+#include "platform/audio/MixerGroup.hpp"
+#include "platform/audio/SoundClip.hpp"
+#include "platform/scene/Behaviour.hpp"
+
+#include <vector>
+
+namespace platform {
+
+// Scene files write the output group as "music" or "effects".
+template <>
+struct FieldCodec<MixerGroup> : PlainCodec<MixerGroup> {
+    static std::string typeName() { return "mixerGroup"; }
+    static nlohmann::json toJson(MixerGroup v, const DumpContext&);
+    static void fromJson(MixerGroup& v, const nlohmann::json& j, LoadContext&);
+};
+
+class AudioSource : public Behaviour {
+public:
+    static const ClassInfo& info();
+    const ClassInfo& classInfo() const override { return info(); }
+
+    // Fields.
+    Asset<SoundClip> clip;
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool playOnAwake = true; // plays `clip` each time the source is enabled
+    bool mute = false;
+    MixerGroup outputGroup = MixerGroup::Effects;
+
+    // Starts `clip` from its start (restarting it if it was playing).
+    void play();
+    void pause();
+    void unPause();
+    void stop();
+    // The source's own voice is audible or about to be: not paused, not ended.
+    bool isPlaying() const;
+    // Play position of the source's own voice in clip seconds; 0 when none.
+    double time() const;
+    // Plays `sound` once beside the source's own voice, at volume x volumeScale.
+    void playOneShot(const Asset<SoundClip>& sound, float volumeScale = 1);
+    // Plays `sound` once in the effects group, heard from the audio system's
+    // listener (x and y of `position` count).
+    static void playClipAtPoint(const Asset<SoundClip>& sound, Vec3 position, float volume = 1);
+
+    // The voice of play(), for tests and meters; an ended id when none.
+    VoiceId voice() const { return voice_; }
+
+    void onEnable() override;
+    void onDisable() override;
+    void update() override;
+    void onApplicationPause(bool paused) override;
+
+private:
+    float effectiveVolume(float scale = 1) const;
+    void forgetEndedOneShots(AudioEngine& engine);
+
+    VoiceId voice_;
+    std::vector<std::pair<VoiceId, float>> oneShots_; // voice and its volume scale
+    bool pausedByApp_ = false;
+};
+
+} // namespace platform
