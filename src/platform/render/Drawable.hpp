@@ -18,6 +18,10 @@ namespace platform {
 class Renderer;
 class TextCache;
 
+// Shapes the render system makes itself (sphere meshes, particles and flares
+// without a sprite), white so that a tint colours them.
+enum class ShapeTexture { Circle, SoftCircle };
+
 struct DrawContext {
     Renderer& renderer;
     TextCache& text;
@@ -28,6 +32,14 @@ struct DrawContext {
     float pixelsPerUnit = 1;
     // The sprite's texture, uploaded on first use.
     std::function<TextureId(const SpriteAsset&)> texture;
+    // One of the built-in shapes, uploaded on first use.
+    std::function<TextureId(ShapeTexture)> shape;
+    // The camera's z rotation in degrees (0 for screen-space drawables).
+    float cameraRollDeg = 0;
+
+    // A world rotation (degrees, counter-clockwise, y up) as QuadDesc's
+    // clockwise screen degrees under this camera.
+    float screenRotation(float worldDeg) const { return cameraRollDeg - worldDeg; }
 };
 
 class Drawable {

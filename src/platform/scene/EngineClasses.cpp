@@ -2,6 +2,7 @@
 
 #include "platform/anim/AnimClasses.hpp"
 #include "platform/audio/AudioClasses.hpp"
+#include "platform/render/RenderClasses.hpp"
 
 namespace platform {
 
@@ -10,6 +11,7 @@ void registerEngineClasses(ClassRegistry& registry)
 {
     registerAnimClasses(registry);
     registerAudioClasses(registry);
+    registerRenderClasses(registry);
 }
 
 } // namespace platform

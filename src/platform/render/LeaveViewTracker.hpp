@@ -1,0 +1,29 @@
+#pragma once
+// Tells objects when a renderer of theirs leaves every camera's view.
+//
+// check() runs after late updates. A world-space Drawable that is enabled, on
+// an active object not marked for destruction and has world bounds is "seen"
+// while its bounds overlap the view of some enabled camera whose culling mask
+// holds the object's layer. When a seen drawable stops being seen, every
+// behaviour of its object (disabled ones too) gets onLeftView(), once; it
+// fires again only after the drawable has been seen again. A drawable that is
+// disabled or whose object is inactive is forgotten without a report, so
+// disabling a renderer never fires it.
+
+#include <map>
+#include <memory>
+
+namespace platform {
+
+class Behaviour;
+class World;
+
+class LeaveViewTracker {
+public:
+    void check(World& world);
+
+private:
+    std::map<std::weak_ptr<Behaviour>, bool, std::owner_less<>> seen_;
+};
+
+} // namespace platform

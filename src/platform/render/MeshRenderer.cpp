@@ -1,0 +1,55 @@
+#include "platform/render/MeshRenderer.hpp"
+
+#include "platform/core/Log.hpp"
+#include "platform/render/RenderSystem.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/render/WorldQuad.hpp"
+#include "platform/scene/World.hpp"
+
+namespace platform {
+
+const ClassInfo& MeshRenderer::info()
+{
+    static const ClassInfo info = [] {
+        ClassBuilder<MeshRenderer> builder("MeshRenderer");
+        builder.field("shape", &MeshRenderer::shape)
+            .field("size", &MeshRenderer::size)
+            .field("color", &MeshRenderer::color)
+            .field("texture", &MeshRenderer::texture);
+        addSortingFields(builder);
+        return builder.build();
+    }();
+    return info;
+}
+
+MeshShape MeshRenderer::meshShape() const
+{
+    if (shape == "sphere") return MeshShape::Sphere;
+    if (shape == "cube") return MeshShape::Cube;
+    if (shape != "quad" && !reportedShape_) {
+        reportedShape_ = true;
+        logLine("render: " + object().path() + ": unknown mesh shape \"" + shape + "\"; drawn as a quad");
+    }
+    return MeshShape::Quad;
+}
+
+void MeshRenderer::draw(DrawContext& context)
+{
+    const RenderSystem* system = world().subsystem<RenderSystem>();
+    QuadDesc quad = WorldQuad::onObject(object(), size).toScreen(context);
+    quad.tint = system ? system->settings().lit(color) : color;
+    if (meshShape() == MeshShape::Sphere) {
+        quad.texture = context.shape(ShapeTexture::Circle);
+    } else if (texture) {
+        quad.texture = context.texture(*texture.get());
+    }
+    context.renderer.drawQuad(quad);
+}
+
+bool MeshRenderer::worldBounds(Vec2& min, Vec2& max) const
+{
+    WorldQuad::onObject(object(), size).bounds(min, max);
+    return true;
+}
+
+} // namespace platform

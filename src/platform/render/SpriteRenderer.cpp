@@ -1,0 +1,49 @@
+#include "platform/render/SpriteRenderer.hpp"
+
+#include "platform/render/Renderer.hpp"
+#include "platform/render/WorldQuad.hpp"
+#include "platform/scene/SceneObject.hpp"
+
+namespace platform {
+
+namespace {
+WorldQuad placeSprite(const SpriteRenderer& r)
+{
+    const Sprite& s = r.spriteAsset->sprite;
+    return WorldQuad::onObject(r.object(), s.worldSize(), s.pivot, r.flipX, r.flipY);
+}
+} // namespace
+
+const ClassInfo& SpriteRenderer::info()
+{
+    static const ClassInfo info = [] {
+        ClassBuilder<SpriteRenderer> builder("SpriteRenderer");
+        builder.field("sprite", &SpriteRenderer::spriteAsset)
+            .field("color", &SpriteRenderer::color)
+            .field("flipX", &SpriteRenderer::flipX)
+            .field("flipY", &SpriteRenderer::flipY);
+        addSortingFields(builder);
+        return builder.build();
+    }();
+    return info;
+}
+
+void SpriteRenderer::draw(DrawContext& context)
+{
+    if (!spriteAsset) return;
+    QuadDesc quad = placeSprite(*this).toScreen(context);
+    quad.texture = context.texture(*spriteAsset.get());
+    quad.tint = color;
+    quad.flipX = flipX;
+    quad.flipY = flipY;
+    context.renderer.drawQuad(quad);
+}
+
+bool SpriteRenderer::worldBounds(Vec2& min, Vec2& max) const
+{
+    if (!spriteAsset) return false;
+    placeSprite(*this).bounds(min, max);
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+// Draws one sprite at its object: world size = the sprite's size in world
+// units (pixels / pixelsPerUnit) times the object's lossy scale, placed by the
+// sprite's pivot, turned by the object's z rotation, tinted by color.
+
+#include "platform/render/WorldDrawable.hpp"
+
+namespace platform {
+
+class SpriteRenderer : public WorldDrawable, public SpriteHolder {
+public:
+    static const ClassInfo& info();
+    const ClassInfo& classInfo() const override { return info(); }
+
+    Asset<SpriteAsset> spriteAsset; // field "sprite"; none draws nothing
+    Color color;
+    bool flipX = false;
+    bool flipY = false;
+
+    void setSprite(const Asset<SpriteAsset>& sprite) override { spriteAsset = sprite; }
+    const Asset<SpriteAsset>& sprite() const override { return spriteAsset; }
+
+    void draw(DrawContext& context) override;
+    bool worldBounds(Vec2& min, Vec2& max) const override;
+};
+
+} // namespace platform
