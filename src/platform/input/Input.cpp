@@ -50,12 +50,15 @@ void Input::sample(std::int64_t frame)
         replay_->takeDue(frame, pending_);
         if (replay_->finished()) replay_.reset();
     }
-    std::bitset<kButtonCount> before = held_;
+    std::bitset<kButtonCount> before = held_, controlsBefore = controlHeld_;
     state_.beginSample();
     applyQueued(frame);
     held_ = state_.buttons();
     down_ = held_ & ~before;
     up_ = before & ~held_;
+    controlHeld_ = state_.controlButtons();
+    controlDown_ = controlHeld_ & ~controlsBefore;
+    controlUp_ = controlsBefore & ~controlHeld_;
     touches_ = state_.touches();
     if (recorder_) recorder_->flush();
 }
@@ -117,6 +120,18 @@ bool Input::getButtonUp(std::string_view name) const
 {
     auto b = lookUpButton(name);
     return b && up_[bit(*b)];
+}
+
+bool Input::getControlButton(std::string_view name, Edge edge) const
+{
+    auto b = lookUpButton(name);
+    if (!b) return false;
+    switch (edge) {
+    case Edge::Held: return controlHeld_[bit(*b)];
+    case Edge::Down: return controlDown_[bit(*b)];
+    case Edge::Up: return controlUp_[bit(*b)];
+    }
+    return false;
 }
 
 float Input::getAxis(std::string_view name) const

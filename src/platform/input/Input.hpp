@@ -88,6 +88,11 @@ public:
     bool getButtonDown(std::string_view name) const; // went down in this frame
     bool getButtonUp(std::string_view name) const;   // went up in this frame
     float getAxis(std::string_view name) const;
+    // The same three questions answered from keys and gamepads alone (no
+    // contacts, no scripted presses): the UI layer tells Space from a tap that
+    // began over a button with them.
+    enum class Edge { Held, Down, Up };
+    bool getControlButton(std::string_view name, Edge edge) const;
 
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& touch(int index) const; // 0 <= index < touchCount()
@@ -134,6 +139,7 @@ private:
     };
     std::vector<Scheduled> scheduled_;
     std::bitset<kButtonCount> held_, down_, up_;
+    std::bitset<kButtonCount> controlHeld_, controlDown_, controlUp_;
     std::vector<Touch> touches_;
     std::unique_ptr<InputRecorder> recorder_;
     std::unique_ptr<InputReplay> replay_;

@@ -90,12 +90,18 @@ InputState::Finger* InputState::findFinger(std::int64_t id)
     return it == fingers_.end() ? nullptr : &*it;
 }
 
-std::bitset<kButtonCount> InputState::buttons() const
+std::bitset<kButtonCount> InputState::controlButtons() const
 {
-    std::bitset<kButtonCount> held = injected_;
+    std::bitset<kButtonCount> held;
     for (const auto& [control, device] : controls_) {
         if (auto b = buttonOf(control)) held.set(bit(*b));
     }
+    return held;
+}
+
+std::bitset<kButtonCount> InputState::buttons() const
+{
+    std::bitset<kButtonCount> held = injected_ | controlButtons();
     if (std::ranges::any_of(fingers_, [](const Finger& f) { return !f.ended; })) held.set(bit(Button::Fire1));
     return held;
 }

@@ -30,6 +30,8 @@ public:
     bool apply(const InputEvent& event);
 
     std::bitset<kButtonCount> buttons() const;
+    // Buttons held by keys and gamepads alone, without contacts or scripted presses.
+    std::bitset<kButtonCount> controlButtons() const;
     float axis(InputAxis axis) const; // -1..1; Vertical is positive up
     std::vector<Touch> touches() const;
     Vec2 pointer() const { return pointer_; }

@@ -3,6 +3,7 @@
 #include "platform/anim/AnimClasses.hpp"
 #include "platform/audio/AudioClasses.hpp"
 #include "platform/render/RenderClasses.hpp"
+#include "platform/ui/UiClasses.hpp"
 
 namespace platform {
 
@@ -12,6 +13,7 @@ void registerEngineClasses(ClassRegistry& registry)
     registerAnimClasses(registry);
     registerAudioClasses(registry);
     registerRenderClasses(registry);
+    registerUiClasses(registry);
 }
 
 } // namespace platform

@@ -1,0 +1,137 @@
+#include "platform/ui/Canvas.hpp"
+
+#include "platform/render/Letterbox.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/ui/UiButton.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/ScrollView.hpp"
+#include "platform/ui/UiGraphic.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+const Vec2 kScreen{float(kLogicalWidth), float(kLogicalHeight)};
+
+void visitTree(SceneObject& object, std::optional<UiRect> clip, const Canvas::Visitor& visit)
+{
+    visit(object, clip);
+    if (auto* scroll = object.get<ScrollView>(); scroll && scroll->enabled()) {
+        if (auto* rt = object.get<RectTransform>()) clip = clip ? clip->intersect(rt->rect()) : rt->rect();
+    }
+    // A copy: a visitor may change the hierarchy (a click that makes a copy).
+    auto children = object.children();
+    for (const auto& child : children) {
+        if (child->activeSelf() && !child->destroying()) visitTree(*child, clip, visit);
+    }
+}
+
+bool takesPresses(const SceneObject& object)
+{
+    for (const auto& component : object.components()) {
+        if (!component->enabled()) continue;
+        if (auto* graphic = dynamic_cast<const UiGraphic*>(component.get()); graphic && graphic->isRaycastTarget()) return true;
+        if (dynamic_cast<const UiButton*>(component.get()) || dynamic_cast<const ScrollView*>(component.get())) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+const ClassInfo& Canvas::info()
+{
+    static const ClassInfo info = ClassBuilder<Canvas>("Canvas")
+                                      .field("sortingOrder", &Canvas::sorting)
+                                      .field("referenceResolution", &Canvas::referenceResolution)
+                                      .build();
+    return info;
+}
+
+float Canvas::scale() const
+{
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    return std::min(kScreen.x / referenceResolution.x, kScreen.y / referenceResolution.y);
+}
+
+Vec2 Canvas::size() const { return kScreen / scale(); }
+
+Vec2 Canvas::toScreen(Vec2 p) const
+{
+    float s = scale();
+    return {p.x * s, (size().y - p.y) * s};
+}
+
+Vec2 Canvas::fromScreen(Vec2 p) const
+{
+    float s = scale();
+    return {p.x / s, size().y - p.y / s};
+}
+
+void Canvas::toScreen(const UiRect& rect, Vec2& topLeft, Vec2& screenSize) const
+{
+    topLeft = toScreen({rect.min.x, rect.max().y});
+    screenSize = rect.size * scale();
+}
+
+bool Canvas::isRoot() const
+{
+    SceneObject* parent = object().parent();
+    return !parent || !parent->getInParent<Canvas>();
+}
+
+void Canvas::walk(const Visitor& visit) const
+{
+    if (object().activeInHierarchy()) visitTree(object(), std::nullopt, visit);
+}
+
+void Canvas::layout()
+{
+    if (!object().get<RectTransform>()) {
+        Vec2 centre = rect().centre();
+        object().setPosition({centre.x, centre.y, object().position().z});
+    }
+    walk([](SceneObject& o, const std::optional<UiRect>&) {
+        if (auto* rt = o.get<RectTransform>()) rt->syncTransform();
+    });
+}
+
+SceneObject* Canvas::hitTest(Vec2 p) const
+{
+    SceneObject* hit = nullptr;
+    walk([&](SceneObject& o, const std::optional<UiRect>& clip) {
+        if (clip && !clip->contains(p)) return;
+        auto* rt = o.get<RectTransform>();
+        if (rt && takesPresses(o) && rt->rect().contains(p)) hit = &o;
+    });
+    return hit;
+}
+
+void Canvas::draw(DrawContext& context)
+{
+    if (!isRoot()) return;
+    walk([&](SceneObject& o, const std::optional<UiRect>& clip) {
+        auto* rt = o.get<RectTransform>();
+        if (!rt) return;
+        if (clip) {
+            Vec2 topLeft, clipSize;
+            toScreen(*clip, topLeft, clipSize);
+            context.renderer.setClipRect(PixelRect{int(std::floor(topLeft.x)), int(std::floor(topLeft.y)),
+                                                   int(std::ceil(clipSize.x)), int(std::ceil(clipSize.y))});
+        } else {
+            context.renderer.setClipRect(std::nullopt);
+        }
+        UiRect r = rt->rect();
+        for (const auto& component : o.components()) {
+            if (auto* graphic = dynamic_cast<UiGraphic*>(component.get()); graphic && component->enabled()) {
+                graphic->drawUi(context, *this, r);
+            }
+        }
+    });
+    context.renderer.setClipRect(std::nullopt);
+}
+
+} // namespace platform

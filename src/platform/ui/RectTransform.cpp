@@ -1,0 +1,60 @@
+#include "platform/ui/RectTransform.hpp"
+
+#include "platform/render/Letterbox.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/ui/Canvas.hpp"
+
+namespace platform {
+
+const ClassInfo& RectTransform::info()
+{
+    static const ClassInfo info = ClassBuilder<RectTransform>("RectTransform")
+                                      .field("anchorMin", &RectTransform::anchorMin)
+                                      .field("anchorMax", &RectTransform::anchorMax)
+                                      .field("anchoredPosition", &RectTransform::anchoredPosition)
+                                      .field("sizeDelta", &RectTransform::sizeDelta)
+                                      .field("pivot", &RectTransform::pivot)
+                                      .build();
+    return info;
+}
+
+Canvas* RectTransform::canvas() const
+{
+    return object().getInParent<Canvas>();
+}
+
+UiRect RectTransform::parentRect() const
+{
+    if (SceneObject* parent = object().parent()) {
+        if (auto* rt = parent->get<RectTransform>()) return rt->rect();
+        if (auto* c = parent->getInParent<Canvas>()) return c->rect();
+    }
+    return {{0, 0}, {float(kLogicalWidth), float(kLogicalHeight)}};
+}
+
+UiRect RectTransform::rect() const
+{
+    if (auto* own = object().get<Canvas>()) return own->rect();
+    UiRect parent = parentRect();
+    Vec2 boxMin{parent.min.x + anchorMin.x * parent.size.x, parent.min.y + anchorMin.y * parent.size.y};
+    Vec2 boxSize{(anchorMax.x - anchorMin.x) * parent.size.x, (anchorMax.y - anchorMin.y) * parent.size.y};
+    Vec2 size = boxSize + sizeDelta;
+    Vec2 pivotPoint = boxMin + Vec2{boxSize.x * pivot.x, boxSize.y * pivot.y} + anchoredPosition;
+    return {pivotPoint - Vec2{size.x * pivot.x, size.y * pivot.y}, size};
+}
+
+void RectTransform::syncTransform()
+{
+    SceneObject& o = object();
+    if (syncedLocal_ && o.localPosition() != *syncedLocal_) {
+        SceneObject* parent = o.parent();
+        Vec3 moved = parent ? parent->transformPoint(o.localPosition()) - parent->transformPoint(*syncedLocal_)
+                            : o.localPosition() - *syncedLocal_;
+        if (!o.get<Canvas>()) anchoredPosition += moved.xy();
+    }
+    Vec2 centre = rect().centre();
+    o.setPosition({centre.x, centre.y, o.position().z});
+    syncedLocal_ = o.localPosition();
+}
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// The "Image" component of scene files (UiImage in C++, beside the pixel Image).
+// A sprite stretched over its element's rectangle, tinted by color; with no
+// sprite, a rectangle of solid colour. fillAmount (0..1) shows only the left
+// part of the rectangle and of the sprite (a horizontal fill, for bars).
+// A raycast target unless told otherwise.
+
+#include "platform/render/Drawable.hpp"
+#include "platform/scene/Behaviour.hpp"
+#include "platform/ui/UiGraphic.hpp"
+
+namespace platform {
+
+class UiImage : public Behaviour, public UiGraphic, public SpriteHolder {
+public:
+    static const ClassInfo& info();
+    const ClassInfo& classInfo() const override { return info(); }
+
+    Asset<SpriteAsset> spriteAsset; // field "sprite"
+    Color color{1, 1, 1, 1};
+    float fillAmount = 1;
+    bool raycastTarget = true;
+
+    void setSprite(const Asset<SpriteAsset>& sprite) override { spriteAsset = sprite; }
+    const Asset<SpriteAsset>& sprite() const override { return spriteAsset; }
+
+    bool isRaycastTarget() const override { return raycastTarget; }
+    void drawUi(DrawContext& context, const Canvas& canvas, const UiRect& rect) override;
+};
+
+} // namespace platform
