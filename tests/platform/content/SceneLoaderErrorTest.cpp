@@ -18,6 +18,8 @@ struct BadScene {
     const char* problem;
 };
 
+void PrintTo(const BadScene& bad, std::ostream* out) { *out << bad.title; }
+
 const std::string scene = "scenes/level.json";
 const std::string common = "templates/common.json";
 
