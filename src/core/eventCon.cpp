@@ -277,8 +277,8 @@ void eventCon::reportScore(const char* leaderboard)
 {
     auto* starter = world().find("starter");
     if (!starter) return;
-    if (platform::Behaviour* services = starter->componentNamed("bestGsrv_vesk")) {
-        services->callOperation("reggsrv", std::string(leaderboard));
+    if (platform::Behaviour* reporter = starter->componentNamed("bestGsrv_vesk")) {
+        reporter->callOperation("reggsrv", std::string(leaderboard));
     }
 }
 
