@@ -13,6 +13,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Subsystem.hpp"
 #include "platform/sequence/Scheduler.hpp"
+#include "platform/services/Services.hpp"
 #include "platform/store/Store.hpp"
 
 #include <functional>
@@ -68,6 +69,11 @@ public:
         store_ = std::move(store);
         storeHasFile_ = true;
     }
+    // Writes the store to its file now (an explicit save); a store without a
+    // file has nowhere to go and stays in memory.
+    void flushStore();
+    // The outside services this world's game code calls; see Services.hpp.
+    Services& services() { return services_; }
     // The active scene's settings as its file gave them, by section:
     // "physics" (gravity, layer names, collision matrix), "sortingLayers",
     // "tags", "render" (fog, ambient). Subsystems read their section when a
@@ -164,7 +170,6 @@ public:
 
 private:
     bool usableForLookup(const Behaviour& b) const;
-    void flushStore();
     void index(SceneObject& object);
     void unindex(SceneObject& object);
     void enterScene(SceneObject& object, Scene* scene);
@@ -209,6 +214,7 @@ private:
     std::vector<Subsystem*> subsystems_;
     std::unique_ptr<Store> store_;
     bool storeHasFile_ = false;
+    Services services_;
     std::uint64_t serialCounter_ = 0;
     std::uint64_t transformCounter_ = 0;
 

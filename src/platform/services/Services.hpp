@@ -1,0 +1,18 @@
+#pragma once
+// The outside services a world's game code may call. Pointers, not owners: the
+// app (or a test) creates the providers, sets them here and keeps them alive
+// for as long as the world runs. A null provider means calls to that service do
+// nothing, as when the service is unavailable on the device.
+
+namespace platform {
+
+class Analytics;
+
+struct Services {
+    Analytics* analytics = nullptr;
+};
+
+// The current world's services; shorthand for world().services().
+Services& services();
+
+} // namespace platform
