@@ -25,7 +25,7 @@ void LocalizedText::refresh()
         return;
     }
     auto* localization = world().subsystem<Localization>();
-    text->text = localization ? localization->resolve(key) : key;
+    text->setText(localization ? localization->resolve(key) : key);
 }
 
 } // namespace platform

@@ -13,7 +13,7 @@ namespace platform {
 const ClassInfo& Text::info()
 {
     static const ClassInfo info = ClassBuilder<Text>("Text")
-                                      .field("text", &Text::text)
+                                      .field("text", &Text::value)
                                       .field("fontSize", &Text::fontSize)
                                       .field("color", &Text::color)
                                       .field("alignment", &Text::alignment)
@@ -39,11 +39,11 @@ TextStyle Text::style(float canvasScale, float rectWidth) const
 
 void Text::drawUi(DrawContext& context, const Canvas& canvas, const UiRect& rect)
 {
-    if (text.empty()) return;
+    if (value.empty()) return;
     Vec2 topLeft, size;
     canvas.toScreen(rect, topLeft, size);
     TextStyle s = style(canvas.scale(), rect.size.x);
-    Vec2 box = context.text.get(text, s).size;
+    Vec2 box = context.text.get(value, s).size;
     Vec2 at = topLeft;
     switch (alignment) {
     case TextAlign::Left: break;
@@ -55,7 +55,7 @@ void Text::drawUi(DrawContext& context, const Canvas& canvas, const UiRect& rect
     case TextVerticalAlign::Middle: at.y += (size.y - box.y) / 2; break;
     case TextVerticalAlign::Bottom: at.y += size.y - box.y; break;
     }
-    context.text.draw(text, s, {std::round(at.x), std::round(at.y)});
+    context.text.draw(value, s, {std::round(at.x), std::round(at.y)});
 }
 
 } // namespace platform

@@ -8,18 +8,19 @@
 #include "platform/render/TextStyle.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/ui/TextAlignCodec.hpp"
+#include "platform/ui/TextHolder.hpp"
 #include "platform/ui/UiGraphic.hpp"
 
 #include <string>
 
 namespace platform {
 
-class Text : public Behaviour, public UiGraphic {
+class Text : public Behaviour, public UiGraphic, public TextHolder {
 public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    std::string text;
+    std::string value; // the "text" field
     int fontSize = 24;
     Color color{1, 1, 1, 1};
     TextAlign alignment = TextAlign::Left;
@@ -29,6 +30,9 @@ public:
 
     // How the text is drawn on a canvas of this scale (outline from the Outline beside it).
     TextStyle style(float canvasScale, float rectWidth) const;
+
+    void setText(std::string text) override { value = std::move(text); }
+    const std::string& text() const override { return value; }
 
     bool isRaycastTarget() const override { return raycastTarget; }
     void drawUi(DrawContext& context, const Canvas& canvas, const UiRect& rect) override;

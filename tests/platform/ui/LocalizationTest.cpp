@@ -32,7 +32,7 @@ protected:
         localized.refresh(); // a scene file sets the key before enabling; here it came after
         return o;
     }
-    static const std::string& shown(SceneObject& o) { return o.get<Text>()->text; }
+    static const std::string& shown(SceneObject& o) { return o.get<Text>()->text(); }
 };
 
 } // namespace
@@ -59,7 +59,7 @@ TEST_F(LocalizationTest, TextsFollowTheLanguage)
     EXPECT_EQ(shown(hidden), "다시 하기") << "refreshed when enabled";
 
     // Someone overwrote the text; refresh() puts the entry back.
-    start.get<Text>()->text = "x";
+    start.get<Text>()->setText("x");
     start.get<LocalizedText>()->refresh();
     EXPECT_EQ(shown(start), "시작");
 

@@ -50,7 +50,7 @@ TEST_F(UiDraw, HangulAndKanaShowGlyphsInsideTheirRect)
     text.fontSize = 40;
     o.add<Outline>().width = 2;
     for (const Case& c : cases) {
-        text.text = c.text;
+        text.setText(c.text);
         text.alignment = c.align;
         text.verticalAlignment = c.vertical;
         Image frame = drawing.draw(canvas);
@@ -64,7 +64,7 @@ TEST_F(UiDraw, AlignmentsPlaceTheTextInItsRect)
     if (!drawing.text.hasFonts()) GTEST_SKIP() << "no fonts on this machine";
     SceneObject& o = element("label", {.sizeDelta = {900, 300}});
     auto& text = o.add<Text>();
-    text.text = "Score";
+    text.setText("Score");
     text.fontSize = 40;
     PixelRect r = bounds(o);
     struct Case {
