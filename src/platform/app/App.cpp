@@ -1,0 +1,289 @@
+#include "platform/app/App.hpp"
+
+#include "platform/app/Script.hpp"
+#include "platform/audio/AudioSystem.hpp"
+#include "platform/audio/AudioLoader.hpp"
+#include "platform/audio/SoundClip.hpp"
+#include "platform/anim/AnimationSetLoader.hpp"
+#include "platform/content/SceneLoader.hpp"
+#include "platform/content/StateDump.hpp"
+#include "platform/core/ContentError.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/input/InputSystem.hpp"
+#include "platform/render/RenderSystem.hpp"
+#include "platform/render/SpriteLoader.hpp"
+#include "platform/services/LocalAnalytics.hpp"
+#include "platform/services/Locale.hpp"
+#include "platform/ui/Localization.hpp"
+#include "platform/ui/TextHolder.hpp"
+#include "platform/ui/UiSystem.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+namespace platform {
+
+namespace {
+constexpr double headlessFrame = 0.02;
+// A scripted run goes on this long after its last command, so that a final
+// tap or click completes and its effects show.
+constexpr double scriptTail = 0.1;
+constexpr double defaultHeadlessSeconds = 10;
+
+std::uint64_t clockSeed()
+{
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+void writeJson(const std::filesystem::path& file, const nlohmann::ordered_json& value)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << value.dump(2) << '\n';
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+} // namespace
+
+// Everything the program runs on, in construction order: the world first, so
+// that it outlives every subsystem.
+struct App::Parts {
+    World world;
+    ClassRegistry classes;
+    std::unique_ptr<SceneLoader> loader;
+    std::unique_ptr<LocalAnalytics> analytics;
+    InputSystem input{world};
+    UiSystem ui{world, input};
+    Localization localization{world};
+    std::unique_ptr<RenderSystem> render;
+    std::unique_ptr<AudioSystem> audio;
+};
+
+App::App(AppOptions options) : options_(std::move(options)) {}
+App::~App() = default;
+
+void App::setUp()
+{
+    if (options_.dataDir.empty()) options_.dataDir = defaultDataDir();
+    if (options_.assetsDir.empty()) options_.assetsDir = defaultAssetsDir();
+    std::filesystem::create_directories(options_.dataDir);
+    log().openFile(options_.dataDir / "veskelin.log");
+    if (!options_.lang.empty()) setenv("VESKELIN_LANG", options_.lang.c_str(), 1);
+
+    parts_ = std::make_unique<Parts>();
+    World& world = parts_->world;
+    world.makeCurrent();
+    world.random().setSeed(options_.seed.value_or(options_.headless ? 1 : clockSeed()));
+
+    auto store = std::make_unique<Store>(options_.dataDir / "settings.json");
+    store->load();
+    world.setStore(std::move(store));
+    parts_->analytics = std::make_unique<LocalAnalytics>(options_.dataDir);
+    world.services().analytics = parts_->analytics.get();
+
+    // Input first: the UI reads the frame's sampled input.
+    world.addSubsystem(parts_->input);
+    world.addSubsystem(parts_->ui);
+    world.addSubsystem(parts_->localization);
+    parts_->render = std::make_unique<RenderSystem>(world);
+    Renderer::Options view;
+    view.headless = options_.headless;
+    view.fullscreen = options_.fullscreen;
+    parts_->render->open(view);
+    world.addSubsystem(*parts_->render);
+    AudioEngine::Options sound;
+    sound.headless = options_.headless;
+    parts_->audio = std::make_unique<AudioSystem>(world, sound);
+
+    loadSprites(world, options_.assetsDir / "sprites");
+    loadAnimationSets(world, options_.assetsDir / "animations");
+    loadAudio(world, options_.assetsDir);
+    parts_->localization.load(options_.assetsDir / "texts");
+    parts_->localization.setLanguage(languageFromLocale(systemLanguage()));
+    parts_->ui.setClickSoundPlayer([&world](const std::string& name) {
+        auto* audio = AudioSystem::of(world);
+        auto clip = world.resources().find<SoundClip>(name);
+        if (audio && clip) audio->engine().playOneShot(clip->clip, 1.0f);
+    });
+
+    registerEngineClasses(parts_->classes);
+    if (options_.registerGameClasses) options_.registerGameClasses(parts_->classes);
+    parts_->loader = std::make_unique<SceneLoader>(parts_->classes, options_.assetsDir);
+    world.setSceneBuilder(parts_->loader->builder());
+
+    Input& input = parts_->input.input();
+    input.onFocus([&world](bool focused) { world.applicationFocus(focused); });
+    input.onPause([&world](bool paused) { world.applicationPause(paused); });
+    if (!options_.replay.empty()) input.startReplay(options_.replay);
+    if (!options_.record.empty()) input.startRecording(options_.record);
+
+    parts_->loader->loadScene(world, options_.scene);
+}
+
+int App::run()
+{
+    try {
+        std::unique_ptr<ScriptRunner> script;
+        if (!options_.script.empty()) {
+            // A bad script stops the program before anything starts.
+            auto commands = loadScript(options_.script);
+            setUp();
+            script = std::make_unique<ScriptRunner>(parts_->world, *this, std::move(commands));
+        } else {
+            setUp();
+        }
+        if (options_.headless) {
+            runHeadless(script.get());
+        } else {
+            runWindowed();
+        }
+        finish();
+        return 0;
+    } catch (const ScriptError& e) {
+        std::cerr << "veskelin: " << e.what() << '\n';
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "veskelin: " << e.what() << '\n';
+        return 1;
+    }
+}
+
+void App::runHeadless(ScriptRunner* script)
+{
+    World& world = parts_->world;
+    double seconds = options_.seconds.value_or(script ? script->lastTime() + scriptTail : defaultHeadlessSeconds);
+    const Input& input = parts_->input.input();
+    while (world.time().realTime() + 1e-9 < seconds && !input.quitRequested()) {
+        if (script) script->runDue(world.time().realTime());
+        if (input.quitRequested()) break;
+        world.frame(headlessFrame);
+    }
+}
+
+void App::runWindowed()
+{
+    World& world = parts_->world;
+    Input& input = parts_->input.input();
+    Renderer& renderer = parts_->render->renderer();
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    input.setViewMapping([&renderer](Vec2 windowPixels) { return renderer.windowToLogical(windowPixels); });
+
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    std::uint64_t last = SDL_GetPerformanceCounter();
+    while (!input.quitRequested()) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            bool altEnter = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT);
+            if (event.type == SDL_KEYDOWN && !event.key.repeat && (event.key.keysym.sym == SDLK_F11 || altEnter)) {
+                renderer.toggleFullscreen();
+                continue;
+            }
+            input.handleEvent(event);
+        }
+        std::uint64_t now = SDL_GetPerformanceCounter();
+        world.frame(static_cast<double>(now - last) / frequency);
+        last = now;
+
+        // Pace to the target frame rate; -1 leaves it to the display's vsync.
+        int fps = world.time().targetFrameRate();
+        if (fps > 0) {
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
+            double wait = 1.0 / fps - spent;
+            if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+        }
+    }
+}
+
+void App::finish()
+{
+    World& world = parts_->world;
+    parts_->input.input().stopRecording();
+    world.applicationQuit();
+    if (!options_.dump.empty()) writeDump(options_.dump.string());
+}
+
+void App::tap()
+{
+    // Away from any UI element: the first of a few spots over the play field that no element covers.
+    const Vec2 spots[] = {{640, 420}, {400, 420}, {880, 420}, {640, 250}, {640, 600}, {200, 360}, {1080, 360}};
+    for (Vec2 spot : spots) {
+        if (!parts_->ui.hitTest(spot)) {
+            parts_->input.input().scriptTap(spot);
+            return;
+        }
+    }
+    parts_->input.input().scriptTap(spots[0]);
+}
+
+void App::key(const std::string& name)
+{
+    parts_->input.input().scriptKey(name);
+}
+
+bool App::click(SceneObject& element)
+{
+    try {
+        parts_->input.input().scriptClick(parts_->ui.uiElementCentre(element));
+        return true;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
+
+void App::appEvent(const std::string& event)
+{
+    Input& input = parts_->input.input();
+    if (event == "quit") input.injectApp(AppEvent::Quit);
+    else if (event == "pause") input.injectApp(AppEvent::Pause);
+    else if (event == "resume") input.injectApp(AppEvent::Resume);
+    else if (event == "focus") input.injectApp(AppEvent::Focus);
+    else if (event == "blur") input.injectApp(AppEvent::Blur);
+}
+
+void App::writeDump(const std::string& file)
+{
+    World& world = parts_->world;
+    DumpExtras extras;
+    const std::string stateClass = options_.stateClass;
+    extras.state = [&world, stateClass]() -> nlohmann::ordered_json {
+        Behaviour* state = stateClass.empty() ? nullptr : world.findFirstNamed(stateClass);
+        return state ? dumpFields(*state) : nlohmann::ordered_json::object();
+    };
+    extras.settings = [&world] {
+        nlohmann::json out = nlohmann::json::object();
+        for (const auto& [key, value] : world.store().entries()) {
+            nlohmann::json v;
+            std::visit([&v](const auto& x) { v = x; }, value.value);
+            out[key] = {{"type", value.typeName()}, {"value", v}};
+        }
+        return out;
+    };
+    extras.text = [](SceneObject& object) -> std::optional<std::string> {
+        for (const auto& component : object.components()) {
+            if (auto* holder = dynamic_cast<TextHolder*>(component.get())) return holder->text();
+        }
+        return std::nullopt;
+    };
+    LocalAnalytics* analytics = parts_->analytics.get();
+    extras.services = [analytics] {
+        nlohmann::json events = nlohmann::json::array();
+        for (const auto& event : analytics->events()) {
+            nlohmann::ordered_json params = nlohmann::ordered_json::object();
+            for (const auto& [name, value] : event.params) params[name] = value;
+            events.push_back({{"event", event.name}, {"params", params}});
+        }
+        return nlohmann::json{{"analytics", events}, {"leaderboards", nlohmann::json::object()},
+                              {"achievements", nlohmann::json::object()}, {"ads", nlohmann::json::array()},
+                              {"openedAddresses", nlohmann::json::array()}, {"remote", nlohmann::json::object()}};
+    };
+    writeJson(file, dumpState(world, extras));
+}
+
+void App::writeScreenshot(const std::string& file)
+{
+    if (!parts_->render->saveScreenshot(file)) throw std::runtime_error("cannot write the screenshot " + file);
+}
+
+} // namespace platform

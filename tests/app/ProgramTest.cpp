@@ -1,0 +1,135 @@
+// The `veskelin` program run as a player's or a test tool's command would.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int exitCode = 0;
+    std::string output; // stdout and stderr together
+};
+
+Result runProgram(const std::string& arguments)
+{
+    std::string command = std::string(VESKELIN_BINARY) + " " + arguments + " 2>&1";
+    Result result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, "cannot start " + command};
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
+    int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string readFile(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("veskelin-program-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    ProgramTest()
+    {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~ProgramTest() override { fs::remove_all(dir); }
+
+    // A headless run of the draws scene with the script; returns the end dump's path.
+    fs::path drawsRun(const std::string& name, int seed)
+    {
+        std::string script = readFile(fs::path(VESKELIN_TEST_DATA) / "app/draws.txt");
+        script.replace(script.find("DUMP_MID"), 8, (dir / (name + "-mid.json")).string());
+        std::ofstream(dir / (name + ".txt")) << script;
+        fs::path dump = dir / (name + ".json");
+        Result r = runProgram("--headless --data-dir " + (dir / name).string() + " --seed " + std::to_string(seed) +
+                              " --scene " + (fs::path(VESKELIN_TEST_DATA) / "app/draws.json").string() + " --script " +
+                              (dir / (name + ".txt")).string() + " --dump " + dump.string());
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        return dump;
+    }
+};
+
+} // namespace
+
+TEST_F(ProgramTest, TheSameSeedAndScriptGiveByteIdenticalDumps)
+{
+    fs::path first = drawsRun("first", 7);
+    fs::path second = drawsRun("second", 7);
+    std::string a = readFile(first), b = readFile(second);
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(readFile(dir / "first-mid.json"), readFile(dir / "second-mid.json"));
+
+    auto dump = nlohmann::json::parse(a);
+    EXPECT_EQ(dump["scene"], "draws");
+    EXPECT_EQ(dump["settings"]["chosen"], nlohmann::json({{"type", "string"}, {"value", "yes"}}));
+    EXPECT_EQ(dump["state"]["stageString"].size(), 4u);
+    for (const char* key : {"frame", "realTime", "gameTime", "timeScale", "objects", "log", "services"}) {
+        EXPECT_TRUE(dump.contains(key)) << key;
+    }
+}
+
+TEST_F(ProgramTest, AnotherSeedDrawsOtherStages)
+{
+    auto a = nlohmann::json::parse(readFile(drawsRun("a", 1)));
+    bool anyDiffers = false;
+    for (int seed = 2; seed < 6 && !anyDiffers; ++seed) {
+        auto b = nlohmann::json::parse(readFile(drawsRun("b" + std::to_string(seed), seed)));
+        anyDiffers = a["state"]["stageString"] != b["state"]["stageString"];
+    }
+    EXPECT_TRUE(anyDiffers);
+}
+
+TEST_F(ProgramTest, BadInputStopsWithAMessageAndANonZeroExit)
+{
+    std::ofstream(dir / "bad.txt") << "0.1 tap\n0.2 jump high\n";
+    std::ofstream(dir / "missing.txt") << "0.1 click Canvas/nothing\n";
+    std::ofstream(dir / "broken.json") << "{\n  \"scene\": \"broken\",\n  \"objects\": [ {\"name\": \"a\",, } ]\n}\n";
+    const std::string scene = " --scene " + (fs::path(VESKELIN_TEST_DATA) / "app/draws.json").string();
+    const std::string data = " --data-dir " + (dir / "data").string();
+    struct Case {
+        std::string arguments;
+        std::string fragment;
+    };
+    const Case cases[] = {
+        {"--headless" + data + scene + " --script " + (dir / "bad.txt").string(), "bad.txt:2: unknown command \"jump\""},
+        {"--headless" + data + scene + " --script " + (dir / "missing.txt").string(), "missing.txt:1: no object at \"Canvas/nothing\""},
+        {"--headless" + data + " --scene " + (dir / "broken.json").string(), "broken.json:3:"},
+        {"--headless" + data + " --scene nowhere", "nowhere.json"},
+        {"--lang fr", "--lang"},
+        {"--seconds 3", "--headless"},
+        {"--frobnicate", "--frobnicate"},
+    };
+    for (const auto& c : cases) {
+        Result r = runProgram(c.arguments);
+        EXPECT_NE(r.exitCode, 0) << c.arguments;
+        EXPECT_NE(r.output.find(c.fragment), std::string::npos) << c.arguments << "\n" << r.output;
+    }
+}
+
+TEST_F(ProgramTest, VersionAndHelpNeedNoDisplay)
+{
+    Result version = runProgram("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_NE(version.output.find("veskelin "), std::string::npos);
+    Result help = runProgram("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("--headless"), std::string::npos);
+}
