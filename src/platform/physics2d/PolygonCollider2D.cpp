@@ -1,0 +1,28 @@
+#include "platform/physics2d/PolygonCollider2D.hpp"
+
+#include "platform/physics2d/ShapeBuilder2D.hpp"
+
+namespace platform {
+
+const ClassInfo& PolygonCollider2D::info()
+{
+    static const ClassInfo info = ClassBuilder<PolygonCollider2D>("PolygonCollider2D")
+                                      .field("points", &PolygonCollider2D::points)
+                                      .field<Vec2>("offset", &PolygonCollider2D::offset)
+                                      .field<bool>("isTrigger", &PolygonCollider2D::isTrigger)
+                                      .build();
+    return info;
+}
+
+void PolygonCollider2D::buildShapes(ShapeBuilder2D& out) const
+{
+    out.polygon(object(), offset, points);
+}
+
+void PolygonCollider2D::shapeParams(std::vector<float>& out) const
+{
+    Collider2D::shapeParams(out);
+    for (Vec2 p : points) out.insert(out.end(), {p.x, p.y});
+}
+
+} // namespace platform
