@@ -29,10 +29,16 @@ void BoxCollider2D::buildShapes(ShapeBuilder2D& out) const
     out.box(object(), offset, size);
 }
 
-void BoxCollider2D::shapeParams(std::vector<float>& out) const
+bool BoxCollider2D::shapeChanged() const
 {
-    Collider2D::shapeParams(out);
-    out.insert(out.end(), {size.x, size.y, usedByComposite ? 1.0f : 0.0f});
+    return Collider2D::shapeChanged() || size != builtSize_ || usedByComposite != builtComposite_;
+}
+
+void BoxCollider2D::rememberShape()
+{
+    Collider2D::rememberShape();
+    builtSize_ = size;
+    builtComposite_ = usedByComposite;
 }
 
 } // namespace platform

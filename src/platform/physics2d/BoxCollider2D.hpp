@@ -22,8 +22,13 @@ public:
 
 protected:
     void buildShapes(ShapeBuilder2D& out) const override;
-    void shapeParams(std::vector<float>& out) const override;
+    bool shapeChanged() const override;
+    void rememberShape() override;
     bool merged() const override { return composite() != nullptr; }
+
+private:
+    Vec2 builtSize_{};
+    bool builtComposite_ = false;
 };
 
 } // namespace platform

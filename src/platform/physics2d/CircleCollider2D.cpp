@@ -19,10 +19,4 @@ void CircleCollider2D::buildShapes(ShapeBuilder2D& out) const
     out.circle(object(), offset, radius);
 }
 
-void CircleCollider2D::shapeParams(std::vector<float>& out) const
-{
-    Collider2D::shapeParams(out);
-    out.push_back(radius);
-}
-
 } // namespace platform

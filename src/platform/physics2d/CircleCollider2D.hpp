@@ -15,7 +15,15 @@ public:
 
 protected:
     void buildShapes(ShapeBuilder2D& out) const override;
-    void shapeParams(std::vector<float>& out) const override;
+    bool shapeChanged() const override { return Collider2D::shapeChanged() || radius != builtRadius_; }
+    void rememberShape() override
+    {
+        Collider2D::rememberShape();
+        builtRadius_ = radius;
+    }
+
+private:
+    float builtRadius_ = 0;
 };
 
 } // namespace platform

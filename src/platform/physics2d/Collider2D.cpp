@@ -26,9 +26,4 @@ void Collider2D::onDestroy()
     if (physics_) physics_->colliderGone(*this);
 }
 
-void Collider2D::shapeParams(std::vector<float>& out) const
-{
-    out.insert(out.end(), {offset.x, offset.y, isTrigger ? 1.0f : 0.0f});
-}
-
 } // namespace platform

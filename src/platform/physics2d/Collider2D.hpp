@@ -45,8 +45,14 @@ public:
 protected:
     // Adds this collider's shapes (the object's transform applied).
     virtual void buildShapes(ShapeBuilder2D& out) const = 0;
-    // Appends every field the shapes depend on; a change rebuilds the shapes.
-    virtual void shapeParams(std::vector<float>& out) const;
+    // Whether a field the shapes depend on changed since rememberShape(); a
+    // change rebuilds the shapes. Checked before every step, so kept cheap.
+    virtual bool shapeChanged() const { return offset != builtOffset_ || isTrigger != builtTrigger_; }
+    virtual void rememberShape()
+    {
+        builtOffset_ = offset;
+        builtTrigger_ = isTrigger;
+    }
     // A box merged into a composite builds nothing itself.
     virtual bool merged() const { return false; }
 
@@ -60,7 +66,8 @@ private:
     Body2D* body_ = nullptr;
     b2Body* follower_ = nullptr;  // the static body of a body-less collider
     std::vector<b2Fixture*> fixtures_;
-    std::vector<float> builtParams_;
+    Vec2 builtOffset_{};
+    bool builtTrigger_ = false;
     std::uint64_t seenVersion_ = 0;
     Vec3 builtScale_{};
     Vec3 builtLocal_{};  // body-child colliders: the position relative to the body's object

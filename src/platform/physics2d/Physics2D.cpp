@@ -290,8 +290,7 @@ void Physics2D::rebuildCollider(Collider2D& collider)
 {
     clearShapes(collider);
     SceneObject& object = collider.object();
-    collider.builtParams_.clear();
-    collider.shapeParams(collider.builtParams_);
+    collider.rememberShape();
     collider.seenVersion_ = object.transformVersion();
     collider.builtScale_ = object.lossyScale();
     collider.builtLayer_ = object.layer();
@@ -390,9 +389,7 @@ void Physics2D::prepareColliders()
     // Index loop: a rebuild can create a follower but never changes the list.
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider2D& c = *colliders_[i];
-        scratchParams_.clear();
-        c.shapeParams(scratchParams_);
-        if (scratchParams_ != c.builtParams_) {
+        if (c.shapeChanged()) {
             rebuildCollider(c);
             continue;
         }
@@ -444,6 +441,7 @@ void Physics2D::fixedStep(float seconds)
     sync();
     prepareBodies();
     prepareColliders();
+    sync();  // composites whose boxes changed
     locked_ = true;
     state_->world.Step(seconds, velocityIterations, positionIterations);
     writeBack();

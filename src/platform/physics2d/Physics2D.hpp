@@ -103,7 +103,6 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Body2D*> dirtyBodies_;
     std::vector<Collider2D*> dirtyColliders_;
-    std::vector<float> scratchParams_;
     std::uint32_t nextColliderId_ = 0;
     bool locked_ = false;  // inside the Box2D step or the report delivery
 };

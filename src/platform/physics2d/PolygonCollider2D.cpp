@@ -19,10 +19,4 @@ void PolygonCollider2D::buildShapes(ShapeBuilder2D& out) const
     out.polygon(object(), offset, points);
 }
 
-void PolygonCollider2D::shapeParams(std::vector<float>& out) const
-{
-    Collider2D::shapeParams(out);
-    for (Vec2 p : points) out.insert(out.end(), {p.x, p.y});
-}
-
 } // namespace platform

@@ -15,7 +15,15 @@ public:
 
 protected:
     void buildShapes(ShapeBuilder2D& out) const override;
-    void shapeParams(std::vector<float>& out) const override;
+    bool shapeChanged() const override { return Collider2D::shapeChanged() || points != builtPoints_; }
+    void rememberShape() override
+    {
+        Collider2D::rememberShape();
+        builtPoints_ = points;
+    }
+
+private:
+    std::vector<Vec2> builtPoints_;
 };
 
 } // namespace platform

@@ -28,10 +28,12 @@ public:
     platform::Contact2D lastContact;
 
     void onContactBegin(const platform::Contact2D& c) override { note("contactBegin", c); }
-    void onContactStay(const platform::Contact2D&) override {}
+    int stays = 0;
+
+    void onContactStay(const platform::Contact2D&) override { ++stays; }
     void onContactEnd(const platform::Contact2D& c) override { note("contactEnd", c); }
     void onTriggerBegin(const platform::Contact2D& c) override { note("triggerBegin", c); }
-    void onTriggerStay(const platform::Contact2D&) override {}
+    void onTriggerStay(const platform::Contact2D&) override { ++stays; }
     void onTriggerEnd(const platform::Contact2D& c) override { note("triggerEnd", c); }
 
 private:

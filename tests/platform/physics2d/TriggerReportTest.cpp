@@ -102,6 +102,8 @@ TEST_F(TriggerReportTest, PickUpDestroyedInItsFirstReportGetsNoSecondReport)
     // The pick-up's collider joins first, so it hears of the first pair first.
     SceneObject& pickup = boxAt("pickup", 0, 0, std::nullopt, true);
     pickup.get<ContactRecorder>()->destroySelfOnBegin = true;
+    // Outlives its object, to read its count afterwards.
+    auto pickupRecorder = std::static_pointer_cast<ContactRecorder>(pickup.get<ContactRecorder>()->shared_from_this());
     SceneObject& player = boxAt("player", 0.2f, 0, BodyType2D::Dynamic);
     player.get<Body2D>()->gravityScale = 0;
     auto& feet = player.add<CircleCollider2D>();
@@ -120,9 +122,11 @@ TEST_F(TriggerReportTest, PickUpDestroyedInItsFirstReportGetsNoSecondReport)
     };
     auto& watcher = world.createObject("watcher").add<Watcher>();
 
+    world.time().setTimeScale(20);  // 20 steps in the frame that takes it
     frames();
     EXPECT_EQ(linesOf("pickup:"), (std::vector<std::string>{"pickup:triggerBegin:player"}));
     EXPECT_EQ(linesOf("player:"), std::vector<std::string>{}) << "no report about an object marked for destruction";
+    EXPECT_EQ(player.get<ContactRecorder>()->stays + pickupRecorder->stays, 0);
     EXPECT_TRUE(watcher.sawPickup) << "destruction waits for the end of the frame";
     EXPECT_EQ(world.find("pickup"), nullptr);
 }
@@ -167,4 +171,38 @@ TEST_F(TriggerReportTest, MergedBoxesReportAsTheirCompositeWithItsTag)
     EXPECT_EQ(player.get<ContactRecorder>()->lastContact.collider, &composite);
     EXPECT_EQ(linesOf("chunkEnd:"), (std::vector<std::string>{"chunkEnd:triggerBegin:player"}));
     EXPECT_EQ(linesOf("part:"), std::vector<std::string>{});
+}
+
+TEST_F(TriggerReportTest, CopyMadeInsideAReportExistsAtOnceAndJoinsWhenTheStepEnds)
+{
+    struct Spawner : Behaviour {
+        static const ClassInfo& info()
+        {
+            static const ClassInfo info = ClassBuilder<Spawner>("Spawner").build();
+            return info;
+        }
+        const ClassInfo& classInfo() const override { return info(); }
+        SceneObject* made = nullptr;
+        bool foundAtOnce = false;
+        void onTriggerBegin(const Contact2D&) override
+        {
+            if (made) return;
+            made = &world().instantiate(*world().findTemplate("coin"), {Vec3{0, 0, 0}});
+            foundAtOnce = world().find("coin(Clone)") == made;
+            made->setName("spawned");
+        }
+    };
+    SceneObject& coin = world.createTemplate("coin");
+    coin.add<BoxCollider2D>();
+    coin.add<testing_support::ContactRecorder>();
+    SceneObject& sensor = boxAt("sensor", 0, 0, BodyType2D::Kinematic, true);
+    auto& spawner = sensor.add<Spawner>();
+    boxAt("first", 0.2f, 0, std::nullopt);
+    frames();
+    ASSERT_NE(spawner.made, nullptr);
+    EXPECT_TRUE(spawner.foundAtOnce);
+    EXPECT_EQ(world.find("spawned"), spawner.made);
+    EXPECT_EQ(linesOf("sensor:"), (std::vector<std::string>{"sensor:triggerBegin:first"})) << "joins after the step";
+    frames();
+    EXPECT_EQ(linesOf("spawned:"), (std::vector<std::string>{"spawned:triggerBegin:sensor"}));
 }
