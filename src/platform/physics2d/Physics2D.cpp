@@ -183,6 +183,7 @@ void Physics2D::removeCollider(Collider2D& collider)
         if (CompositeCollider2D* composite = box->composite()) markDirty(*composite);
     }
     collider.listed_ = false;
+    if (dynamic_cast<CompositeCollider2D*>(&collider)) releaseBoxes(collider.object());
     collider.dirty_ = false;
     collider.forget_ = false;
     std::erase(colliders_, &collider);
@@ -295,6 +296,8 @@ void Physics2D::rebuildCollider(Collider2D& collider)
     collider.builtScale_ = object.lossyScale();
     collider.builtLayer_ = object.layer();
     if (collider.merged()) {
+        // Merged, the box leaves the world as itself, like a disabled collider.
+        state_->tracker.forget(collider);
         if (auto* box = dynamic_cast<BoxCollider2D*>(&collider)) markDirty(*box->composite());
         return;
     }
@@ -318,11 +321,21 @@ void Physics2D::rebuildCollider(Collider2D& collider)
         collider.follower_ = state_->world.CreateBody(&def);
         target = collider.follower_;
     }
+    if (dynamic_cast<CompositeCollider2D*>(&collider)) releaseBoxes(object);
     const b2Vec2 origin = target->GetPosition();
     ShapeBuilder2D builder(*target, {origin.x, origin.y}, target->GetAngle(), collider.isTrigger, collider,
                            collider.fixtures_);
     collider.buildShapes(builder);
     if (owner) owner->builtMass_ = -1;
+}
+
+void Physics2D::releaseBoxes(SceneObject& compositeObject)
+{
+    // Boxes built on their own before the composite came, or left alone by it,
+    // rebuild as merged or as themselves. Merged boxes have no shapes, so this ends.
+    for (BoxCollider2D* box : compositeObject.getAllInChildren<BoxCollider2D>()) {
+        if (box->usedByComposite && box->listed_ && (box->inWorld() || !box->composite())) markDirty(*box);
+    }
 }
 
 float Physics2D::massOf(const Body2D& body) const

@@ -35,6 +35,7 @@ namespace platform {
 
 class Body2D;
 class Collider2D;
+class SceneObject;
 class World;
 
 struct RayHit2D {
@@ -91,6 +92,7 @@ private:
     void rebuildCollider(Collider2D& collider);
     void clearShapes(Collider2D& collider);
     void removeCollider(Collider2D& collider);
+    void releaseBoxes(SceneObject& compositeObject);
     void applyMass(Body2D& body);
     void prepareBodies();
     void prepareColliders();

@@ -183,7 +183,12 @@ void Physics3D::prepare(float seconds)
 {
     for (Collider3D* c : colliders_) {
         Body3D* body = c->attachedBody();
-        if (!c->rigid_ || !body) continue;
+        if (!c->rigid_) continue;
+        if ((body && body->bodyType == BodyType3D::Dynamic) == c->rigid_->isStaticOrKinematicObject()) {
+            markDirty(*c);  // the body type changed: rebuilt below
+            continue;
+        }
+        if (!body) continue;
         if (body->bodyType == BodyType3D::Kinematic) {
             if (body->velocity.x != 0 || body->velocity.y != 0 || body->velocity.z != 0) {
                 c->object().setPosition(c->object().position() + body->velocity * seconds);
@@ -262,6 +267,7 @@ void Physics3D::fixedStep(float seconds)
 {
     sync();
     prepare(seconds);
+    sync();
     locked_ = true;
     state_->world.stepSimulation(seconds, 0);
     writeBack();

@@ -206,3 +206,26 @@ TEST_F(TriggerReportTest, CopyMadeInsideAReportExistsAtOnceAndJoinsWhenTheStepEn
     frames();
     EXPECT_EQ(linesOf("spawned:"), (std::vector<std::string>{"spawned:triggerBegin:sensor"}));
 }
+
+TEST_F(TriggerReportTest, BoxesJoinACompositeAddedLaterAndLeaveItWhenItIsDisabled)
+{
+    SceneObject& chunk = world.createObject("chunk");
+    chunk.add<ContactRecorder>();
+    SceneObject& part = boxAt("part", 0, 0, std::nullopt, true, {1, 1}, &chunk);
+    part.get<BoxCollider2D>()->usedByComposite = true;
+    SceneObject& player = boxAt("player", 0.2f, 0, BodyType2D::Dynamic, false, {0.5f, 0.5f});
+    player.get<Body2D>()->gravityScale = 0;
+    frames();
+    EXPECT_EQ(linesOf("player:"), (std::vector<std::string>{"player:triggerBegin:part"})) << "no composite yet";
+
+    journal().clear();
+    auto& composite = chunk.add<CompositeCollider2D>();
+    composite.isTrigger = true;
+    frames();
+    EXPECT_EQ(linesOf("player:"), (std::vector<std::string>{"player:triggerBegin:chunk"})) << "the merged box ends silently";
+
+    journal().clear();
+    composite.setEnabled(false);
+    frames();
+    EXPECT_EQ(linesOf("player:"), (std::vector<std::string>{"player:triggerBegin:part"}));
+}
