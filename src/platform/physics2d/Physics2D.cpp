@@ -88,7 +88,8 @@ void Physics2D::setGravity(Vec2 gravity)
 
 void Physics2D::sceneLoaded()
 {
-    layers_.load(world_.sceneSettings().value("physics", nlohmann::json()),
+    const nlohmann::json& settings = world_.sceneSettings();
+    layers_.load(settings.is_object() ? settings.value("physics", nlohmann::json()) : nlohmann::json(),
                  "scene \"" + world_.activeSceneName() + "\" settings");
     state_->world.SetGravity(b2Vec2(layers_.gravity().x, layers_.gravity().y));
     for (Body2D* b : world_.findAll<Body2D>()) {
@@ -340,7 +341,9 @@ void Physics2D::releaseBoxes(SceneObject& compositeObject)
 
 float Physics2D::massOf(const Body2D& body) const
 {
-    return body.body_ ? body.body_->GetMass() : body.mass;
+    // A positive mass field wins over the shapes' mass (see applyMass), even before the next step.
+    if (body.mass > 0 || !body.body_) return body.mass;
+    return body.body_->GetMass();
 }
 
 void Physics2D::applyMass(Body2D& body)

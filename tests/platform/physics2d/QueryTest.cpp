@@ -1,5 +1,7 @@
 #include "PhysicsTestWorld.hpp"
 
+#include "platform/physics2d/PolygonCollider2D.hpp"
+
 using namespace platform;
 using QueryTest = testing_support::PhysicsWorldTest;
 
@@ -47,4 +49,34 @@ TEST(CollisionLayersTest, BadEntriesAreSkippedAndTheRestApplies)
     EXPECT_TRUE(layers.collide(1, 1));
     EXPECT_EQ(layers.index("Player"), 1);
     EXPECT_EQ(layers.name(7), "Layer7");
+}
+
+TEST_F(QueryTest, PolygonOutlinesBox2DCannotTakeAreRefusedWithALogLine)
+{
+    struct OutlineCase {
+        const char* name;
+        std::vector<Vec2> points;
+        bool hasShape;
+    };
+    const OutlineCase cases[] = {
+        {"Triangle", {{-1, -1}, {1, -1}, {0, 1}}, true},
+        {"TwoPoints", {{0, 0}, {1, 0}}, false},
+        {"Collinear", {{0, 0}, {1, 0}, {2, 0}}, false},
+        {"NinePoints", std::vector<Vec2>(9, Vec2{0, 0}), false},
+    };
+    log().setEcho(false);
+    for (const OutlineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        log().clear();
+        SceneObject& o = world.createObject(c.name);
+        o.add<PolygonCollider2D>().points = c.points;
+        EXPECT_EQ(physics.overlapPoint({0, -0.5f}).size(), c.hasShape ? 1u : 0u);
+        EXPECT_EQ(log().lines().empty(), c.hasShape);
+        if (!log().lines().empty()) {
+            EXPECT_NE(log().lines().back().find(c.name), std::string::npos) << "names the object";
+        }
+        world.destroy(o);
+        frames();
+    }
+    log().setEcho(true);
 }
