@@ -37,16 +37,34 @@ TEST_F(BodyTest, ForceActsForOneStepAndImpulseAtOnce)
     EXPECT_NEAR(body.velocity.x, 2.0f, 1e-4f);
 }
 
-TEST_F(BodyTest, TransformSetByABehaviourTeleportsTheBody)
+TEST_F(BodyTest, TransformSetByABehaviourMovesTheColliderBeforeTheNextStep)
 {
-    SceneObject& cube = boxAt("cube", 0, 0, BodyType2D::Dynamic);
-    cube.get<Body2D>()->gravityScale = 0;
-    frames();
-    cube.setPosition({7, 3, 0});
-    frames();
-    EXPECT_FLOAT_EQ(cube.position().x, 7.0f);
-    EXPECT_EQ(physics.overlapPoint({7, 3}).size(), 1u);
-    EXPECT_TRUE(physics.overlapPoint({0, 0}).empty());
+    enum class Moved { DynamicBody, BodylessCollider, ChildOfBody };
+    const std::pair<const char*, Moved> cases[] = {
+        {"DynamicBody", Moved::DynamicBody},
+        {"BodylessCollider", Moved::BodylessCollider},
+        {"ChildOfBody", Moved::ChildOfBody},
+    };
+    for (const auto& [name, moved] : cases) {
+        SCOPED_TRACE(name);
+        SceneObject& root = boxAt("root", 0, 0, moved == Moved::BodylessCollider ? std::nullopt
+                                                                                 : std::optional(BodyType2D::Dynamic));
+        if (auto* body = root.get<Body2D>()) body->gravityScale = 0;
+        SceneObject* target = &root;
+        if (moved == Moved::ChildOfBody) {
+            root.get<BoxCollider2D>()->setEnabled(false);
+            target = &boxAt("child", 0, 0, std::nullopt, false, {1, 1}, &root);
+        }
+        frames();
+        ASSERT_EQ(physics.overlapPoint({0, 0}).size(), 1u);
+        target->setPosition({7, 3, 0});
+        frames();
+        EXPECT_FLOAT_EQ(target->position().x, 7.0f);
+        EXPECT_EQ(physics.overlapPoint({7, 3}).size(), 1u);
+        EXPECT_TRUE(physics.overlapPoint({0, 0}).empty());
+        world.destroy(root);
+        frames();
+    }
 }
 
 namespace {
