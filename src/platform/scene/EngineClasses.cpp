@@ -2,6 +2,7 @@
 
 #include "platform/anim/AnimClasses.hpp"
 #include "platform/audio/AudioClasses.hpp"
+#include "platform/physics2d/PhysicsClasses.hpp"
 #include "platform/render/RenderClasses.hpp"
 #include "platform/ui/UiClasses.hpp"
 
@@ -12,6 +13,7 @@ void registerEngineClasses(ClassRegistry& registry)
 {
     registerAnimClasses(registry);
     registerAudioClasses(registry);
+    registerPhysicsClasses(registry);
     registerRenderClasses(registry);
     registerUiClasses(registry);
 }

@@ -1,0 +1,19 @@
+#pragma once
+// A sphere around `center`; its radius follows the object's largest scale.
+
+#include "platform/physics3d/Collider3D.hpp"
+
+namespace platform {
+
+class SphereCollider3D : public Collider3D {
+public:
+    static const ClassInfo& info();
+    const ClassInfo& classInfo() const override { return info(); }
+
+    float radius = 0.5f;
+
+protected:
+    btCollisionShape* makeShape(Vec3 scale) const override;
+};
+
+} // namespace platform

@@ -1,0 +1,140 @@
+#include "PhysicsTestWorld.hpp"
+
+using namespace platform;
+using testing_support::journal;
+using BodyTest = testing_support::PhysicsWorldTest;
+
+TEST_F(BodyTest, GravityScaleSignChangeFallsTheOtherWayWithVelocityUnchanged)
+{
+    SceneObject& cube = boxAt("cube", 0, 0, BodyType2D::Dynamic);
+    Body2D& body = *cube.get<Body2D>();
+    frames(10);
+    const float falling = body.velocity.y;
+    ASSERT_LT(falling, -1.0f);
+    body.gravityScale = -1;
+    EXPECT_FLOAT_EQ(body.velocity.y, falling) << "the flip alone keeps the velocity";
+    frames();
+    EXPECT_NEAR(body.velocity.y, falling + 9.81f * 0.02f, 1e-3f);
+    frames(30);
+    EXPECT_GT(body.velocity.y, 0.0f);
+    EXPECT_GT(cube.position().y, 0.0f) << "the pose is written back to the object";
+}
+
+TEST_F(BodyTest, ForceActsForOneStepAndImpulseAtOnce)
+{
+    SceneObject& cube = boxAt("cube", 0, 0, BodyType2D::Dynamic);
+    Body2D& body = *cube.get<Body2D>();
+    body.gravityScale = 0;
+    body.mass = 2;
+    frames();
+    body.addImpulse({4, 0});
+    EXPECT_FLOAT_EQ(body.velocity.x, 2.0f);
+    body.addForce({0, 100});
+    frames();
+    EXPECT_NEAR(body.velocity.y, 100 / 2.0f * 0.02f, 1e-4f);
+    frames(3);
+    EXPECT_NEAR(body.velocity.y, 1.0f, 1e-4f) << "the force lasted one step";
+    EXPECT_NEAR(body.velocity.x, 2.0f, 1e-4f);
+}
+
+TEST_F(BodyTest, TransformSetByABehaviourMovesTheColliderBeforeTheNextStep)
+{
+    enum class Moved { DynamicBody, BodylessCollider, ChildOfBody };
+    const std::pair<const char*, Moved> cases[] = {
+        {"DynamicBody", Moved::DynamicBody},
+        {"BodylessCollider", Moved::BodylessCollider},
+        {"ChildOfBody", Moved::ChildOfBody},
+    };
+    for (const auto& [name, moved] : cases) {
+        SCOPED_TRACE(name);
+        SceneObject& root = boxAt("root", 0, 0, moved == Moved::BodylessCollider ? std::nullopt
+                                                                                 : std::optional(BodyType2D::Dynamic));
+        if (auto* body = root.get<Body2D>()) body->gravityScale = 0;
+        SceneObject* target = &root;
+        if (moved == Moved::ChildOfBody) {
+            root.get<BoxCollider2D>()->setEnabled(false);
+            target = &boxAt("child", 0, 0, std::nullopt, false, {1, 1}, &root);
+        }
+        frames();
+        ASSERT_EQ(physics.overlapPoint({0, 0}).size(), 1u);
+        target->setPosition({7, 3, 0});
+        frames();
+        EXPECT_FLOAT_EQ(target->position().x, 7.0f);
+        EXPECT_EQ(physics.overlapPoint({7, 3}).size(), 1u);
+        EXPECT_TRUE(physics.overlapPoint({0, 0}).empty());
+        world.destroy(root);
+        frames();
+    }
+}
+
+namespace {
+struct LayerCase {
+    const char* name;
+    int cubeLayer;
+    int groundLayer;
+    bool landsOnGround;
+};
+const LayerCase layerCases[] = {
+    {"SameLayerCollides", 0, 0, true},
+    {"OtherLayerCollides", 0, 2, true},
+    {"IgnoredPairFallsThrough", 1, 2, false},
+    {"IgnoredPairEitherOrder", 2, 1, false},
+};
+} // namespace
+
+TEST_F(BodyTest, CollisionMatrixKeepsIgnoredLayersApart)
+{
+    world.sceneSettings()["physics"] = {{"layers", {"Default", "Player", "Ghost"}}, {"ignore", nlohmann::json::array({{"Player", "Ghost"}})}};
+    physics.sceneLoaded();
+    for (const LayerCase& c : layerCases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& ground = boxAt("ground", 0, -1, std::nullopt, false, {10, 1});
+        SceneObject& cube = boxAt("cube", 0, 0.5f, BodyType2D::Dynamic);
+        ground.setLayer(c.groundLayer);
+        cube.setLayer(c.cubeLayer);
+        frames(50);
+        EXPECT_EQ(cube.position().y > -0.6f, c.landsOnGround) << cube.position().y;
+        world.destroy(ground);
+        world.destroy(cube);
+        frames();
+    }
+}
+
+TEST_F(BodyTest, LayerChangeRefiltersAtTheNextStep)
+{
+    world.sceneSettings()["physics"] = {{"ignore", nlohmann::json::array({{0, 5}})}};
+    physics.sceneLoaded();
+    boxAt("ground", 0, -1, std::nullopt, false, {10, 1});
+    SceneObject& cube = boxAt("cube", 0, 0.5f, BodyType2D::Dynamic);
+    frames(30);
+    ASSERT_GT(cube.position().y, -0.6f);
+    ASSERT_EQ(testing_support::PhysicsWorldTest::linesOf("cube:"), (std::vector<std::string>{"cube:contactBegin:ground"}));
+    EXPECT_NEAR(cube.get<testing_support::ContactRecorder>()->lastContact.normal.y, 1.0f, 1e-3f) << "points towards the cube";
+    cube.setLayer(5);
+    frames(50);
+    EXPECT_LT(cube.position().y, -2.0f);
+}
+
+TEST_F(BodyTest, BodyTypeChangedInsideAReportWaitsForTheStepsEnd)
+{
+    struct Freezer : Behaviour {
+        static const ClassInfo& info()
+        {
+            static const ClassInfo info = ClassBuilder<Freezer>("Freezer").build();
+            return info;
+        }
+        const ClassInfo& classInfo() const override { return info(); }
+        void onTriggerBegin(const Contact2D& c) override
+        {
+            if (c.body) c.body->bodyType = BodyType2D::Static;
+        }
+    };
+    SceneObject& zone = boxAt("zone", 0, -3, std::nullopt, true, {4, 1});
+    zone.add<Freezer>();
+    SceneObject& cube = boxAt("cube", 0, 0, BodyType2D::Dynamic);
+    frames(60);
+    EXPECT_NEAR(cube.position().y, -3.0f, 0.8f) << "stopped in the zone";
+    const float y = cube.position().y;
+    frames(10);
+    EXPECT_FLOAT_EQ(cube.position().y, y);
+}
