@@ -10,6 +10,8 @@
 #include "platform/core/ContentError.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/input/InputSystem.hpp"
+#include "platform/physics2d/Physics2D.hpp"
+#include "platform/physics3d/Physics3D.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/SpriteLoader.hpp"
 #include "platform/services/LocalAnalytics.hpp"
@@ -57,6 +59,8 @@ struct App::Parts {
     InputSystem input{world};
     UiSystem ui{world, input};
     Localization localization{world};
+    Physics2D physics2d{world};
+    Physics3D physics3d{world};
     std::unique_ptr<RenderSystem> render;
     std::unique_ptr<AudioSystem> audio;
 };
@@ -87,6 +91,8 @@ void App::setUp()
     world.addSubsystem(parts_->input);
     world.addSubsystem(parts_->ui);
     world.addSubsystem(parts_->localization);
+    world.addSubsystem(parts_->physics2d);
+    world.addSubsystem(parts_->physics3d);
     parts_->render = std::make_unique<RenderSystem>(world);
     Renderer::Options view;
     view.headless = options_.headless;
