@@ -1,5 +1,6 @@
 #include "platform/app/App.hpp"
 
+#include "platform/app/PointerPicks.hpp"
 #include "platform/app/Script.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/audio/AudioLoader.hpp"
@@ -58,6 +59,7 @@ struct App::Parts {
     std::unique_ptr<LocalAnalytics> analytics;
     InputSystem input{world};
     UiSystem ui{world, input};
+    PointerPicks picks{world, input};
     Localization localization{world};
     Physics2D physics2d{world};
     Physics3D physics3d{world};
@@ -90,6 +92,7 @@ void App::setUp()
     // Input first: the UI reads the frame's sampled input.
     world.addSubsystem(parts_->input);
     world.addSubsystem(parts_->ui);
+    world.addSubsystem(parts_->picks);
     world.addSubsystem(parts_->localization);
     world.addSubsystem(parts_->physics2d);
     world.addSubsystem(parts_->physics3d);
