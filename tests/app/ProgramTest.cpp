@@ -1,5 +1,7 @@
 // The `veskelin` program run as a player's or a test tool's command would.
 
+#include "platform/render/ImageFile.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -132,4 +134,32 @@ TEST_F(ProgramTest, VersionAndHelpNeedNoDisplay)
     Result help = runProgram("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--headless"), std::string::npos);
+}
+
+TEST_F(ProgramTest, AScreenshotShowsTheSceneFileAsDrawnOffscreen)
+{
+    fs::path shot = dir / "showcase.png";
+    std::string script = readFile(fs::path(VESKELIN_TEST_DATA) / "showcase/showcase.txt");
+    script.replace(script.find("SHOT"), 4, shot.string());
+    std::ofstream(dir / "showcase.txt") << script;
+    Result r = runProgram("--headless --data-dir " + (dir / "data").string() + " --scene " +
+                          (fs::path(VESKELIN_TEST_DATA) / "showcase/showcase.json").string() + " --script " +
+                          (dir / "showcase.txt").string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    platform::Image image = platform::loadPng(shot);
+    ASSERT_EQ(image.width(), 1280);
+    ASSERT_EQ(image.height(), 720);
+    platform::Rgba8 sky = image.pixel(1100, 400); // the camera's clear colour #8fd3ff
+    EXPECT_EQ(sky.r, 0x8f);
+    EXPECT_EQ(sky.g, 0xd3);
+    EXPECT_EQ(sky.b, 0xff);
+    // Every text line draws glyphs over the sky.
+    for (int y : {65, 135, 195}) {
+        int painted = 0;
+        for (int x = 300; x < 980; ++x) {
+            platform::Rgba8 p = image.pixel(x, y);
+            painted += p.r != 0x8f || p.g != 0xd3 || p.b != 0xff;
+        }
+        EXPECT_GT(painted, 40) << "line at y " << y;
+    }
 }
