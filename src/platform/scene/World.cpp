@@ -139,6 +139,9 @@ SceneObject& World::createObject(std::string name, SceneObject* parent)
 
 SceneObject& World::createTemplate(std::string name)
 {
+    // A scene load brings its templates anew; the older one of the same name goes,
+    // so that switching scenes back and forth does not pile templates up.
+    std::erase_if(templates_, [&name](const auto& t) { return t->name_ == name; });
     auto object = std::make_shared<SceneObject>(*this, name);
     templates_.push_back(object);
     resources_.add<SceneObject>(std::move(name), object);

@@ -98,7 +98,8 @@ public:
 
     // Objects.
     SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
-    // A template root outside every scene, registered by name as a resource.
+    // A template root outside every scene, registered by name as a resource;
+    // it replaces an older template of the same name.
     SceneObject& createTemplate(std::string name);
     SceneObject* findTemplate(std::string_view name) const;
     // A deep copy named "<name>(Clone)". Its behaviours are created and enabled

@@ -150,3 +150,11 @@ TEST_F(LifecycleTest, OperationsAreCallableByNameWithConvertedArguments)
     EXPECT_FALSE(probe.callOperation("nothing"));
     EXPECT_EQ(probe.count, 8);
 }
+
+TEST_F(LifecycleTest, ATemplateMadeAgainReplacesTheOlderOne)
+{
+    Ref<SceneObject> first = world.createTemplate("chunk").ref();
+    SceneObject& second = world.createTemplate("chunk");
+    EXPECT_FALSE(first) << "the older template is freed";
+    EXPECT_EQ(world.findTemplate("chunk"), &second);
+}
