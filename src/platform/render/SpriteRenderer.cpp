@@ -10,7 +10,10 @@ namespace {
 WorldQuad placeSprite(const SpriteRenderer& r)
 {
     const Sprite& s = r.spriteAsset->sprite;
-    return WorldQuad::onObject(r.object(), s.worldSize(), s.pivot, r.flipX, r.flipY);
+    WorldQuad quad = WorldQuad::onObject(r.object(), s.worldSize(), s.pivot, r.flipX, r.flipY);
+    const Vec3 scale = r.object().lossyScale();
+    quad.center += rotated({r.offset.x * scale.x, r.offset.y * scale.y}, quad.angleDeg);
+    return quad;
 }
 } // namespace
 
@@ -21,7 +24,8 @@ const ClassInfo& SpriteRenderer::info()
         builder.field("sprite", &SpriteRenderer::spriteAsset)
             .field("color", &SpriteRenderer::color)
             .field("flipX", &SpriteRenderer::flipX)
-            .field("flipY", &SpriteRenderer::flipY);
+            .field("flipY", &SpriteRenderer::flipY)
+            .field("offset", &SpriteRenderer::offset);
         addSortingFields(builder);
         return builder.build();
     }();

@@ -1,7 +1,8 @@
 #pragma once
 // Draws one sprite at its object: world size = the sprite's size in world
 // units (pixels / pixelsPerUnit) times the object's lossy scale, placed by the
-// sprite's pivot, turned by the object's z rotation, tinted by color.
+// sprite's pivot and moved by offset, turned by the object's z rotation,
+// tinted by color.
 
 #include "platform/render/WorldDrawable.hpp"
 
@@ -16,6 +17,10 @@ public:
     Color color;
     bool flipX = false;
     bool flipY = false;
+    // Moves the picture from the object's origin, in the object's local space
+    // before its scale, so it mirrors with a negative scale: a sprite placed by
+    // its feet can be centred on a body that turns over about its middle.
+    Vec2 offset{};
 
     void setSprite(const Asset<SpriteAsset>& sprite) override { spriteAsset = sprite; }
     const Asset<SpriteAsset>& sprite() const override { return spriteAsset; }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using testing_support::AnimFixture;
@@ -82,11 +84,14 @@ TEST_F(AnimationSetLoaderTest, MistakesNameTheFileAndThePlace)
 TEST_F(AnimationSetLoaderTest, LoadsTheStarterSetFromTheAssetsFolder)
 {
     const std::string assets = VESKELIN_SOURCE_ASSETS;
-    for (auto& [name, sprite] : platform::loadPixelArt(assets + "/sprites/anim_test.json")) {
-        auto asset = std::make_shared<platform::SpriteAsset>();
-        asset->name = name;
-        asset->sprite = sprite;
-        world.resources().add<platform::SpriteAsset>(name, asset);
+    // Every set of the folder is loaded, so every sprite file is needed.
+    for (const auto& file : std::filesystem::directory_iterator(assets + "/sprites")) {
+        for (auto& [name, sprite] : platform::loadPixelArt(file.path())) {
+            auto asset = std::make_shared<platform::SpriteAsset>();
+            asset->name = name;
+            asset->sprite = sprite;
+            world.resources().add<platform::SpriteAsset>(name, asset);
+        }
     }
     platform::loadAnimationSets(world, assets + "/animations");
     auto set = world.resources().find<platform::AnimationSet>("test");

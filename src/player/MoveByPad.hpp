@@ -1,0 +1,180 @@
+#pragma once
+// The player character's controller on "playerCube": a tap reverses gravity,
+// a trigger overlap with a "hurdle" collider (floor or ceiling tile) lands the
+// character on that surface, turned over, and scores a point.
+//
+// Gravity model: the body keeps the magnitude of the gravity scale it had when
+// created (orGravity); only the sign changes. chaScale.y > 0 means upright on
+// the floor, < 0 head-down on the ceiling. The player's trigger box colliders
+// are on only while flying (headTrg), so a character at rest never lands.
+//
+// Hooks:
+//   onCreate        character choice (eventCon.miniN), animation set, heart row
+//                   and score references, title check, chaScale and orGravity
+//   onStart         stageSetting, face names, heart row drawn, worn items
+//   update          the tap (Fire1 down this frame, pointer not over the UI)
+//   onTriggerBegin  the landing (reaches a disabled controller too)
+// Sequences and operations run in game time unless they say otherwise.
+//
+// The contact half (enemies, the stage end, heart pick-ups, leaving the view,
+// and the sequences hited, kkyac, rst and ending) joins this class with its own
+// hooks; the fields it uses are declared here already.
+//
+// Calls into behaviours that other parts of the game provide (Score, hearts,
+// fcheck, sprTrans, miniItems) go by class and member name through their
+// ClassInfo, each in one private function; a missing object or behaviour makes
+// that step do nothing.
+
+#include "platform/Engine.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/audio/SoundClip.hpp"
+#include "platform/physics2d/Collider2D.hpp"
+#include "platform/render/SpriteAsset.hpp"
+#include "platform/ui/UiImage.hpp"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+class Body2D;
+} // namespace platform
+
+class MoveByPad : public platform::Behaviour {
+public:
+    static const platform::ClassInfo& info();
+    const platform::ClassInfo& classInfo() const override { return info(); }
+
+    template <class T>
+    using Ref = platform::Ref<T>;
+    using Object = Ref<platform::SceneObject>;
+    using Sound = platform::Asset<platform::SoundClip>;
+
+    // Fields, in the game's order. "Not read" fields are kept for the scene
+    // files and the dumps.
+    float turnSpeed = 360;       // not read
+    Object _cc;                  // stands in for a 3D character controller (none in a 2D run); read by runNstop
+    Ref<platform::Animator> _animator;  // read by runNstop
+    bool f1 = false, f2 = false, f3 = false, f4 = false;  // Fire1..Fire4 down when created; not read
+    Sound pistalTang;            // played by pistalDelay
+    Sound end;                   // knock-out
+    Sound pangs;                 // stage end reached
+    Sound pangmus;               // new character won
+    Sound endMusic;              // not read
+    Sound step;                  // landing, at volume 0.7
+    Sound owo;                   // heart lost
+    float maxSpeedX = 0, maxSpeedY = 0, moveForceX = 0, moveForceY = 0;  // not read
+    std::vector<std::string> face;  // names of the face children, set before the first frame
+    Object hearts;               // the heart row "hearts", taken when created
+    int sts = 0;                 // five-star stage counter of the stage end
+    // One animation set per character, indexed by eventCon.miniN; the last two
+    // are the exit door ("outdoor") and the bonus ("point").
+    std::vector<platform::Asset<platform::AnimationSet>> minis;
+    Object scoree;               // the object "score" when it carries a Score, taken when created
+    Object clr;                  // the stage-clear panel, child "clr" of "Canvas"
+    platform::Asset<platform::SpriteAsset> outdoorBt1;  // exit door, closed
+    platform::Asset<platform::SpriteAsset> outdoorBt2;  // exit door, open
+    Object scr;                  // the same score object as scoree
+    Sound getItem, getItem2;     // pick-up sounds
+    Object stargett;             // the star row "starget"
+    Object stargetstar;          // template: one star of the star row
+    int stn = 0;                 // stars of the stage just cleared
+    float gravity0 = 0;          // not read
+    bool flip = false;           // not read
+    platform::Vec3 chaScale{};   // local scale taken when created; y > 0 floor, y < 0 ceiling
+    bool push = true;            // standing: a tap may reverse gravity
+    float jumSpeed = 0;          // not read
+    float orGravity = 0;         // the body's gravity scale when created; sign re-set at every landing
+    int scrPoint = 50;           // bonus points at a stage end
+    Object scrtxt;               // template: score pop-up text
+    Object scrtxt1;              // template: pop-up shown at each landing
+    Object wing;                 // the wing item, child "2" of "itms"
+    bool usewing = false;        // the wing's extra reversal was used in this flight
+    std::vector<Ref<platform::UiImage>> ht;  // the heart images under hearts
+    Object fcheck;               // the child "fcheck" (front sensor)
+    bool delay = false;          // false while pistalDelay waits
+    bool ninjaGo = false;        // not read
+    float jumpForce = 15;        // impulse of jump
+    float gravity = 20;          // not read
+    float k = 2;                 // not read
+    float jumpMax = 70;          // not read
+    float _speed = 7.5f;         // not read
+    int jumpN = 10;              // lowered by each jump
+    int jumpNmax = 0;            // not read
+    bool directi = false;        // not read
+    float jumpH = 0;             // y + jH before the first frame; not read
+    float jH = 0;                // scene value for jumpH
+    float hurdleH = 0;           // height cursor of mkhd
+    float hH = 0;                // not read
+    Object hurdle;               // template made by mkhd
+    float frameH = 0;            // not read
+    Object frame;                // not read
+    Object flm;                  // not read
+    Object treeSet;              // not read
+    bool invin = false;          // not read
+    float flapperdelay = 0.4f;   // not read
+    platform::Vec3 swingbulletlength{3, 3, 2};  // not read
+    std::vector<Object> hds;     // not read
+    int length = 0;              // not read
+    int filter = 0;              // stands in for a 2D contact filter: 0 = empty; not read
+    std::vector<platform::Vec2> contacts = std::vector<platform::Vec2>(2);  // stands in for 2 contact points; not read
+    bool dlytrg = true;          // landings accepted; false from a landing to the end of its frame
+    bool hitok = true;           // enemy contacts hurt; false while blinking
+    bool wig = false;            // the current hit was taken by the wing
+    Object swordSh;              // not read
+    float ssha_inspd = 0, ssha_shalang = 0;  // not read
+    int junpN = 0;               // not read
+    float jumpforceIn = 17;      // not read
+    float dumb = 7;              // not read
+    float xf = 5;                // not read
+    bool okcliff = true;         // set by egncliff; not read
+    Ref<platform::Collider2D> gate;  // a gate collider whose siblings gateclose restores
+    float stageN = 0;            // not read
+    std::string gostage;         // not read
+    Object bulleagent;           // template: replaces the marker "enm_bulleagent"
+    Object bigbulle, lbigbulle, redbulle;  // templates; not read
+    Object bulle;                // template: replaces "tile_obj" under "enm_bulle"
+    Object bullesheck;           // template: replaces "tile_obj" under "enm_bullesheck"
+    float pistoldelay = 0;       // game seconds waited by pistalDelay
+
+    void onCreate() override;
+    void onStart() override;
+    void update() override;
+    void onTriggerBegin(const platform::Contact2D& contact) override;
+
+    // Operations.
+    void stageSetting();
+    // n != 0 enables every trigger box collider of the player, 0 disables them.
+    void headTrg(int n);
+    // orGravity gets the sign opposite to chaScale.y; chaScale is applied as the
+    // local scale and orGravity as the gravity scale.
+    void flipp();
+    // As flipp, with the sign of chaScale.y.
+    void regrav();
+    void jump();
+    void mkhd();
+
+    // Timed sequences (game time).
+    platform::Sequence trgdly();
+    platform::Sequence fixposi();
+    platform::Sequence standvel();
+    platform::Sequence egncliff();
+    platform::Sequence gateclose();
+    platform::Sequence pistalDelay();
+    platform::Sequence runNstop();
+    platform::Sequence flapperDelay();
+    platform::Sequence att();
+
+private:
+    platform::Body2D* body() const;
+    void chooseCharacter();
+    void showCharacter();
+    void showWornItems();
+    void applyGravitySign(bool sameAsScale);
+
+    // Lookups into behaviours of other parts of the game.
+    void drawHeartRow();
+    void armFrontSensor();
+    void resetSpringOffset();
+    void addLandingPoint();
+    void playWingSound();
+};
