@@ -40,7 +40,7 @@ TEST_F(transportTest, NegativeSpeedDriftsAwayAlongTheLine)
     mover.setPosition({1, 3, 0});  // 5 units from the marker at (-3, 0)
     mover.add<transport>().maxSpeed = -0.08f;
     world.time().setTimeScale(20);
-    frames(51);  // 50 frames of 0.4 game seconds after the scale applies
+    frames(50);  // 20 game seconds
     const platform::Vec3 at = mover.position();
     const platform::Vec3 away = at - marker.position();
     EXPECT_GT(at.x, 1);
