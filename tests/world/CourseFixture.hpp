@@ -57,6 +57,14 @@ public:
     std::string outdoorBt1;
 };
 
+// A report about `other`, as the physics would hand it over.
+inline platform::Contact2D reportOf(platform::SceneObject& other)
+{
+    platform::Contact2D c;
+    c.object = &other;
+    return c;
+}
+
 class CourseTest : public testing_support::WorldTest {
 protected:
     platform::Physics2D physics{world};
@@ -135,12 +143,6 @@ protected:
         return h;
     }
 
-    static platform::Contact2D reportOf(platform::SceneObject& other)
-    {
-        platform::Contact2D c;
-        c.object = &other;
-        return c;
-    }
 
     std::string world_text_of(const std::string& name) const
     {
