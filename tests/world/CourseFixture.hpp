@@ -8,6 +8,7 @@
 #include "platform/physics2d/BoxCollider2D.hpp"
 #include "platform/physics2d/Contact2D.hpp"
 #include "platform/physics2d/Physics2D.hpp"
+#include "platform/ui/Text.hpp"
 #include "platform/ui/TextHolder.hpp"
 #include "support/TestWorld.hpp"
 #include "world/Score.hpp"
