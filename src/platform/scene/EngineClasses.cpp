@@ -4,6 +4,7 @@
 #include "platform/audio/AudioClasses.hpp"
 #include "platform/physics2d/PhysicsClasses.hpp"
 #include "platform/render/RenderClasses.hpp"
+#include "platform/scene/TimeScaleSetting.hpp"
 #include "platform/ui/UiClasses.hpp"
 
 namespace platform {
@@ -16,6 +17,7 @@ void registerEngineClasses(ClassRegistry& registry)
     registerPhysicsClasses(registry);
     registerRenderClasses(registry);
     registerUiClasses(registry);
+    registry.add(TimeScaleSetting::info());
 }
 
 } // namespace platform

@@ -1,0 +1,209 @@
+#include "world/Score.hpp"
+
+#include "core/eventCon.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "world/SceneText.hpp"
+#include "world/delNcre.hpp"
+
+#include <array>
+
+namespace {
+constexpr float tickVolume = 0.5f;
+
+// Score achievements come one per result screen, in this order only.
+struct ScoreAchievement {
+    int awardedBefore;  // eventCon.achScr
+    int bestAbove;      // eventCon.Bscore must exceed it
+    const char* key;
+};
+constexpr std::array<ScoreAchievement, 5> scoreLadder{{
+    {0, 30, "baby"},
+    {1, 150, "teen"},
+    {2, 300, "happy"},
+    {3, 500, "serious"},
+    {4, 700, "raising"},
+}};
+} // namespace
+
+const platform::ClassInfo& Score::info()
+{
+    static const platform::ClassInfo info = platform::ClassBuilder<Score>("Score")
+                                                .field("score", &Score::score)
+                                                .field("bCoin", &Score::bCoin)
+                                                .field("previousScore", &Score::previousScore)
+                                                .field("previousbCoin", &Score::previousbCoin)
+                                                .field("previousAlti", &Score::previousAlti)
+                                                .field("alti", &Score::alti)
+                                                .field("p", &Score::p)
+                                                .field("druk", &Score::druk)
+                                                .field("aeft", &Score::aeft)
+                                                .field("n", &Score::n)
+                                                .field("hscr", &Score::hscr)
+                                                .field("lang", &Score::lang)
+                                                .field("bar", &Score::bar)
+                                                .field("barscl", &Score::barscl)
+                                                .field("i", &Score::i)
+                                                .field("per", &Score::per)
+                                                .field("dnc", &Score::dnc)
+                                                .operation("scrup", &Score::scrup)
+                                                .operation("itemScrup", &Score::itemScrup)
+                                                .operation("rstp", &Score::rstp)
+                                                .sequence("dururuk", &Score::dururuk)
+                                                .sequence("rst", &Score::rst)
+                                                .sequence("rstbar", &Score::rstbar)
+                                                .build();
+    return info;
+}
+
+void Score::onCreate()
+{
+    if (auto* marker = world().find("endOscr")) dnc = marker->ref();
+    if (auto* chBar = world().find("chBar")) bar = chBar->ref();
+    const auto* state = eventCon::instance();
+    if (object().name() == "score" && state) showText("Best Score: " + std::to_string(state->Bscore));
+}
+
+void Score::scrup()
+{
+    previousScore = score;
+    score += chunkPoints;
+    startSequence("dururuk");
+}
+
+void Score::itemScrup()
+{
+    previousScore = score;
+    startSequence("dururuk");
+}
+
+platform::Sequence Score::dururuk()
+{
+    const auto* state = eventCon::instance();
+    // A negative heart count means the run is over: the best is not raised then.
+    if (state && state->Bscore < score && state->heartN >= 0) {
+        co_await startSequence(bestCountUp());
+    } else {
+        co_await startSequence(plainCountUp());
+    }
+    if (world().find("title") && eventCon::instance()) {
+        showText("Best Score: " + std::to_string(eventCon::instance()->Bscore));
+    }
+}
+
+platform::Sequence Score::plainCountUp()
+{
+    while (previousScore < score && !world().find("title")) {
+        tick();
+        showText("Score: " + std::to_string(previousScore));
+        ++previousScore;
+        co_await platform::waitGame(0.1);
+        co_await platform::nextFrame();
+    }
+    showText("Score: " + std::to_string(score));
+    if (auto* scoreText = world().find("score")) {
+        if (auto* animator = scoreText->get<platform::Animator>()) animator->setEnabled(false);
+    }
+}
+
+platform::Sequence Score::bestCountUp()
+{
+    while (previousScore < score) {
+        tick();
+        showText("Best: " + std::to_string(previousScore));
+        ++previousScore;
+        if (auto* state = eventCon::instance()) state->Bscore = score;
+        co_await platform::waitGame(1.0);
+        co_await platform::nextFrame();
+    }
+    if (auto* state = eventCon::instance()) state->Bscore = score;
+    showText("Best: " + std::to_string(score));
+    if (auto* scoreText = world().find("score")) {
+        if (auto* animator = scoreText->get<platform::Animator>(); animator && !animator->enabled()) animator->setEnabled(true);
+    }
+}
+
+void Score::rstp()
+{
+    n = 0;
+    i = 0;
+    startSequence("rst");
+    startSequence("rstbar");
+    awardScoreAchievement();
+}
+
+platform::Sequence Score::rst()
+{
+    if (auto* highscore = world().find("highscore")) hscr = highscore->ref();
+    while (eventCon::instance() && n < eventCon::instance()->Bscore) {
+        tick();
+        if (eventCon::instance()->Bscore - n > 10) {
+            n += 10;
+            world_text::setTextOf(hscr.get(), std::to_string(n));
+        } else {
+            world_text::setTextOf(hscr.get(), std::to_string(n));
+            ++n;
+        }
+        co_await platform::waitGame(0.02);
+        co_await platform::nextFrame();
+    }
+    if (auto* source = object().root().get<platform::AudioSource>()) source->playOneShot(aeft, tickVolume);
+    world_text::setTextOf(hscr.get(), std::to_string(n));
+}
+
+platform::Sequence Score::rstbar()
+{
+    if (!bar) co_return;
+    barscl = bar->localScale();
+    lang = stageListLength();
+    // An empty list has no share to show: the bar aims at 0 instead of dividing by it.
+    per = lang > 0 ? static_cast<float>(stageChunksCounted()) / static_cast<float>(lang) * fullBar : 0.0f;
+    bar->setLocalScale({0, barscl.y, barscl.z});
+    while (i < per) {
+        i += barStep;
+        if (bar) bar->setLocalScale({i, barscl.y, barscl.z});
+        co_await platform::nextFrame();
+    }
+}
+
+void Score::awardScoreAchievement()
+{
+    auto* state = eventCon::instance();
+    if (!state) return;
+    for (const ScoreAchievement& row : scoreLadder) {
+        if (state->achScr != row.awardedBefore || state->Bscore <= row.bestAbove) continue;
+        reportAchievement(row.key);
+        ++state->achScr;
+        world().store().setInt("achScr", state->achScr);
+        return;
+    }
+}
+
+void Score::reportAchievement(const std::string& key)
+{
+    auto* starter = world().find("starter");
+    if (!starter) return;
+    if (platform::Behaviour* reporter = starter->componentNamed("bestGsrv_vesk")) reporter->callOperation("achiever", key);
+}
+
+int Score::stageListLength() const
+{
+    const auto* spawner = dnc ? dnc->get<delNcre>() : nullptr;
+    return spawner ? static_cast<int>(spawner->hdframe.size()) : 0;
+}
+
+int Score::stageChunksCounted() const
+{
+    const auto* spawner = dnc ? dnc->get<delNcre>() : nullptr;
+    return spawner ? spawner->clrCount : 0;
+}
+
+void Score::tick()
+{
+    if (auto* source = object().root().get<platform::AudioSource>()) source->playOneShot(druk, tickVolume);
+}
+
+void Score::showText(const std::string& text)
+{
+    world_text::setTextOf(&object(), text);
+}

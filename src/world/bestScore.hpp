@@ -1,0 +1,19 @@
+#pragma once
+// A title label, set once before its first frame: "bestAlti" shows the best
+// altitude, any other the best score, in the player's language and coloured
+// by the game mode ("surv", "wtf", "wth"; other modes keep the scene colour).
+
+#include "platform/Engine.hpp"
+
+#include <string>
+
+class bestScore : public platform::Behaviour {
+public:
+    static const platform::ClassInfo& info();
+    const platform::ClassInfo& classInfo() const override { return info(); }
+
+    // A whole number with thousands separators and no decimals ("N0").
+    static std::string formatN0(double value);
+
+    void onStart() override;
+};

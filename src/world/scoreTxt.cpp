@@ -1,0 +1,35 @@
+#include "world/scoreTxt.hpp"
+
+#include "platform/ui/Text.hpp"
+
+namespace {
+constexpr platform::Color grey{0.8f, 0.8f, 0.8f, 1};
+constexpr platform::Color white{1, 1, 1, 1};
+} // namespace
+
+const platform::ClassInfo& scoreTxt::info()
+{
+    static const platform::ClassInfo info =
+        platform::ClassBuilder<scoreTxt>("scoreTxt").sequence("blink", &scoreTxt::blink).build();
+    return info;
+}
+
+void scoreTxt::onStart()
+{
+    startSequence("blink");
+}
+
+platform::Sequence scoreTxt::blink()
+{
+    for (int k = 0; k < blinks; ++k) {
+        tint(grey);
+        co_await platform::endOfFrame();
+        tint(white);
+        co_await platform::endOfFrame();
+    }
+}
+
+void scoreTxt::tint(platform::Color color)
+{
+    if (auto* text = object().get<platform::Text>()) text->color = color;
+}

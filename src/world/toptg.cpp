@@ -1,0 +1,114 @@
+#include "world/toptg.hpp"
+
+#include "platform/app/WorldLoadContext.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/physics2d/Body2D.hpp"
+#include "platform/physics2d/Contact2D.hpp"
+#include "world/Score.hpp"
+#include "world/fcheck.hpp"
+
+#include <cmath>
+
+namespace {
+constexpr float stepVolume = 0.7f;
+constexpr platform::Vec3 popUpOffset{-0.2f, 0, 0};
+} // namespace
+
+const platform::ClassInfo& toptg::info()
+{
+    static const platform::ClassInfo info = platform::ClassBuilder<toptg>("toptg")
+                                                .field("chaScale", &toptg::chaScale)
+                                                .field("orGravity", &toptg::orGravity)
+                                                .field("push", &toptg::push)
+                                                .field("scoree", &toptg::scoree)
+                                                .field("step", &toptg::step)
+                                                .field("scrtxt1", &toptg::scrtxt1)
+                                                .field("dlytrg", &toptg::dlytrg)
+                                                .sequence("trgdly", &toptg::trgdly)
+                                                .build();
+    return info;
+}
+
+void toptg::onStart()
+{
+    if (auto* p = player()) chaScale = p->localScale();
+    if (auto* body = playerBody()) orGravity = body->gravityScale;
+    if (auto* scoreText = world().find("score")) {
+        if (auto* score = scoreText->get<Score>()) scoree = score->ref<Score>();
+    }
+}
+
+void toptg::onContactBegin(const platform::Contact2D& contact)
+{
+    bump(contact);
+}
+
+void toptg::onTriggerBegin(const platform::Contact2D& contact)
+{
+    bump(contact);
+}
+
+void toptg::bump(const platform::Contact2D& contact)
+{
+    auto* p = player();
+    if (!dlytrg || !p || !contact.object || !contact.object->compareTag("hurdle")) return;
+    chaScale.y = -chaScale.y;
+    p->setLocalScale(chaScale);
+    startSequence("trgdly");
+    if (std::signbit(orGravity) != std::signbit(chaScale.y)) orGravity = -orGravity;
+    auto* body = playerBody();
+    if (body) body->gravityScale = orGravity;
+    confirmFrontSensor();
+    push = true;
+    if (body) body->velocity = {};
+    if (auto* source = p->get<platform::AudioSource>()) source->playOneShot(step, stepVolume);
+    endSpringFlight(*p);
+    showPopUp(*p);
+    if (scoree) {
+        scoree->score += 1;
+        scoree->startSequence("dururuk");
+    }
+}
+
+platform::Sequence toptg::trgdly()
+{
+    dlytrg = false;
+    co_await platform::endOfFrame();
+    dlytrg = true;
+}
+
+void toptg::showPopUp(platform::SceneObject& p)
+{
+    if (!scrtxt1) return;
+    auto& popUp = world().instantiate(*scrtxt1, {.position = p.position() + popUpOffset, .rotation = p.rotation()});
+    // On a chunk, so that it moves away with the course.
+    if (auto* chunk = world().findWithTag("hurdleSet")) popUp.setParent(chunk, true);
+}
+
+platform::Body2D* toptg::playerBody() const
+{
+    auto* p = player();
+    return p ? p->get<platform::Body2D>() : nullptr;
+}
+
+void toptg::endSpringFlight(platform::SceneObject& p) const
+{
+    platform::Behaviour* flight = p.componentNamed("sprTrans");
+    if (!flight) return;
+    platform::WorldLoadContext context(world());
+    for (const char* name : {"x", "y"}) {
+        const auto* field = flight->classInfo().field(name);
+        if (!field) continue;
+        try {
+            field->set(*flight, 0, context);
+        } catch (const platform::FieldError& e) {
+            platform::logLine(std::string("toptg: sprTrans field \"") + name + "\" does not take 0: " + e.what());
+        }
+    }
+}
+
+void toptg::confirmFrontSensor() const
+{
+    auto* sensor = world().find("fcheck");
+    if (auto* controller = sensor ? sensor->get<fcheck>() : nullptr) controller->chechok = true;
+}

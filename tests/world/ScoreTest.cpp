@@ -1,0 +1,184 @@
+#include "world/CourseFixture.hpp"
+
+#include "platform/store/Store.hpp"
+
+#include <algorithm>
+
+namespace world_test {
+namespace {
+
+// Records the achievements the result screen reports to "starter".
+class bestGsrv_vesk : public platform::Behaviour {
+public:
+    static const platform::ClassInfo& info()
+    {
+        static const platform::ClassInfo info = platform::ClassBuilder<bestGsrv_vesk>("bestGsrv_vesk")
+                                                    .operation("achiever", &bestGsrv_vesk::achiever)
+                                                    .build();
+        return info;
+    }
+    const platform::ClassInfo& classInfo() const override { return info(); }
+    void achiever(std::string key) { keys.push_back(std::move(key)); }
+    std::vector<std::string> keys;
+};
+
+class ScoreTest : public CourseTest {
+protected:
+    platform::SceneObject& scoreObject = textObject("score");
+    Score& score = scoreObject.add<Score>();
+    ShownText& shown = *scoreObject.get<ShownText>();
+
+    // Frames until no count-up runs (bounded).
+    void countUpEnds()
+    {
+        for (int k = 0; k < 2000 && score.isSequenceRunning("dururuk"); ++k) frames(1);
+    }
+};
+
+TEST_F(ScoreTest, ShowsTheBestWhenCreated)
+{
+    EXPECT_EQ(shown.shown.front(), "Best Score: 0");
+}
+
+TEST_F(ScoreTest, SecondScrupJumpsToTheFirstTarget)
+{
+    state->Bscore = 1000;
+    score.scrup();
+    frames(1);
+    score.scrup();
+    countUpEnds();
+    // The second count-up starts at 10 (the first target) and counts the last ten.
+    auto first = std::find(shown.shown.begin(), shown.shown.end(), "Score: 10");
+    ASSERT_NE(first, shown.shown.end());
+    EXPECT_EQ(std::count(shown.shown.begin(), shown.shown.end(), "Score: 10"), 1);
+    EXPECT_EQ(shown.text(), "Score: 20");
+    EXPECT_EQ(score.previousScore, 20);
+    for (int skipped = 1; skipped < 10; ++skipped) {
+        EXPECT_EQ(std::count(shown.shown.begin(), shown.shown.end(), "Score: " + std::to_string(skipped)), 0) << skipped;
+    }
+}
+
+TEST_F(ScoreTest, ItemAboveTheBestShowsItAtOnce)
+{
+    state->Bscore = 5;
+    state->heartN = 0;
+    score.score = 12;
+    score.previousScore = 12;
+    score.itemScrup();
+    EXPECT_EQ(shown.text(), "Best: 12");
+    EXPECT_EQ(state->Bscore, 12);
+}
+
+TEST_F(ScoreTest, LostRunStaysOnThePlainLoop)
+{
+    state->Bscore = 5;
+    state->heartN = -1;
+    score.score = 7;
+    score.previousScore = 7;
+    score.itemScrup();
+    EXPECT_EQ(shown.text(), "Score: 7");
+    EXPECT_EQ(state->Bscore, 5);
+}
+
+TEST_F(ScoreTest, TitleShowsTheBestScoreAgain)
+{
+    state->Bscore = 40;
+    world.createObject("title");
+    score.scrup();
+    EXPECT_EQ(shown.text(), "Best Score: 40");
+}
+
+class ResultTest : public CourseTest {
+protected:
+    platform::SceneObject& marker = endMarker();
+    platform::SceneObject& bar = [this]() -> platform::SceneObject& {
+        auto& b = world.createObject("chBar");
+        b.setLocalScale({1, 0.5f, 2});
+        return b;
+    }();
+    platform::SceneObject& resultObject = textObject("result");
+    Score& result = resultObject.add<Score>();
+    ShownText& highscore = *textObject("highscore").get<ShownText>();
+};
+
+TEST_F(ResultTest, CountsTheBestUpInTensThenOnes)
+{
+    state->Bscore = 25;
+    result.rstp();
+    for (int k = 0; k < 400 && result.isSequenceRunning("rst"); ++k) frames(1);
+    const std::vector<std::string> expected{"10", "20", "20", "21", "22", "23", "24", "25"};
+    EXPECT_EQ(highscore.shown, expected);
+}
+
+TEST_F(ResultTest, BarStopsAtTheFirstValueNotBelowTheTarget)
+{
+    auto& spawner = *marker.get<delNcre>();
+    spawner.hdframe.resize(10);
+    spawner.clrCount = 5;
+    result.rstp();
+    EXPECT_FLOAT_EQ(result.per, 0.87f);
+    EXPECT_FLOAT_EQ(bar.localScale().x, 0.01f);
+    int frameCount = 1;
+    for (; frameCount < 200 && result.isSequenceRunning("rstbar"); ++frameCount) frames(1);
+    float expected = 0;
+    int steps = 0;
+    while (expected < 0.87f) {
+        expected += 0.01f;
+        ++steps;
+    }
+    EXPECT_EQ(steps, 88);
+    EXPECT_EQ(result.i, expected);
+    EXPECT_EQ(bar.localScale().x, expected);
+    EXPECT_FLOAT_EQ(bar.localScale().y, 0.5f);
+    EXPECT_FLOAT_EQ(bar.localScale().z, 2);
+}
+
+TEST_F(ResultTest, EmptyStageListAimsAtZero)
+{
+    marker.get<delNcre>()->clrCount = 3;
+    result.rstp();
+    EXPECT_EQ(result.per, 0);
+    EXPECT_EQ(bar.localScale().x, 0);
+    frames(2);
+    EXPECT_FALSE(result.isSequenceRunning("rstbar"));
+}
+
+struct LadderCase {
+    int achScr, best;
+    const char* key;  // "" for none
+    int achScrAfter;
+};
+
+class ScoreLadder : public ResultTest, public ::testing::WithParamInterface<LadderCase> {};
+
+TEST_P(ScoreLadder, AwardsAtMostOne)
+{
+    const LadderCase& c = GetParam();
+    auto& starter = world.createObject("starter").add<bestGsrv_vesk>();
+    state->achScr = c.achScr;
+    state->Bscore = c.best;
+    result.rstp();
+    EXPECT_EQ(state->achScr, c.achScrAfter);
+    if (std::string(c.key).empty()) {
+        EXPECT_TRUE(starter.keys.empty());
+    } else {
+        EXPECT_EQ(starter.keys, std::vector<std::string>{c.key});
+        EXPECT_EQ(world.store().getInt("achScr"), c.achScrAfter);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ladder, ScoreLadder,
+                         ::testing::Values(LadderCase{2, 200, "", 2}, LadderCase{2, 301, "happy", 3},
+                                           LadderCase{0, 31, "baby", 1}, LadderCase{0, 30, "", 0},
+                                           LadderCase{0, 800, "baby", 1}, LadderCase{4, 701, "raising", 5},
+                                           LadderCase{5, 9999, "", 5}));
+
+TEST_F(ResultTest, NoReporterStillCountsTheAchievement)
+{
+    state->Bscore = 31;
+    result.rstp();
+    EXPECT_EQ(state->achScr, 1);
+}
+
+} // namespace
+} // namespace world_test
