@@ -19,7 +19,6 @@ constexpr Verb verbs[] = {
     {"tap", ScriptVerb::Tap},         {"key", ScriptVerb::Key},   {"click", ScriptVerb::Click},
     {"call", ScriptVerb::Call},       {"set", ScriptVerb::Set},   {"pref", ScriptVerb::Pref},
     {"move", ScriptVerb::Move},       {"active", ScriptVerb::Active}, {"app", ScriptVerb::App},
-    {"timescale", ScriptVerb::TimeScale},
     {"dump", ScriptVerb::Dump},       {"screenshot", ScriptVerb::Screenshot},
 };
 
@@ -142,14 +141,6 @@ void parseArguments(ScriptCommand& command, LineParser& p)
         std::string flag = p.word("true or false");
         if (flag != "true" && flag != "false") p.fail("expected true or false, not \"" + flag + "\"");
         command.value = flag == "true";
-        p.end();
-        break;
-    }
-    case ScriptVerb::TimeScale: {
-        double scale = 0;
-        std::string word = p.word("a time scale");
-        if (!parseNumber(word, scale) || scale < 0) p.fail("\"" + word + "\" is not a time scale of 0 or more");
-        command.value = scale;
         p.end();
         break;
     }

@@ -10,7 +10,6 @@
 //   pref KEY int|float|string VALUE  writes a settings entry
 //   move PATH X Y [Z]                puts an object at a world position
 //   active PATH true|false           activates or deactivates an object
-//   timescale S                      sets the world's time scale (from the next frame)
 //   app quit|pause|resume|focus|blur application events (quit ends the run)
 //   dump FILE                        writes the state
 //   screenshot FILE                  writes a PNG of the frame
@@ -34,7 +33,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class ScriptVerb { Tap, Key, Click, Call, Set, Pref, Move, Active, TimeScale, App, Dump, Screenshot };
+enum class ScriptVerb { Tap, Key, Click, Call, Set, Pref, Move, Active, App, Dump, Screenshot };
 
 struct ScriptCommand {
     double at = 0;

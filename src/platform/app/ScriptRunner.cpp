@@ -108,7 +108,6 @@ void ScriptRunner::run(const ScriptCommand& command)
         break;
     }
     case ScriptVerb::Active: object(command, words[0]).setActive(command.value.get<bool>()); break;
-    case ScriptVerb::TimeScale: world_.time().setTimeScale(command.value.get<float>()); break;
     case ScriptVerb::App: host_.appEvent(words[0]); break;
     case ScriptVerb::Dump: host_.writeDump(words[0]); break;
     case ScriptVerb::Screenshot: host_.writeScreenshot(words[0]); break;
