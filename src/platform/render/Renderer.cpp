@@ -153,6 +153,12 @@ void Renderer::drawQuad(const QuadDesc& quad)
     SDL_SetTextureAlphaMod(t, tint.a);
     float w = std::fabs(quad.size.x), h = std::fabs(quad.size.y);
     SDL_FRect dst{quad.center.x - w / 2, quad.center.y - h / 2, w, h};
+    if (std::fmod(quad.rotationDeg, 360.0f) == 0) {
+        // Snap both edges to whole pixels, so that tiles laid side by side share
+        // their edges instead of leaving a seam where rounding differs.
+        float left = std::round(dst.x), top = std::round(dst.y);
+        dst = {left, top, std::round(dst.x + w) - left, std::round(dst.y + h) - top};
+    }
     int flip = SDL_FLIP_NONE;
     if ((quad.size.x < 0) != quad.flipX) flip |= SDL_FLIP_HORIZONTAL;
     if ((quad.size.y < 0) != quad.flipY) flip |= SDL_FLIP_VERTICAL;
