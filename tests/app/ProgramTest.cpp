@@ -163,3 +163,24 @@ TEST_F(ProgramTest, AScreenshotShowsTheSceneFileAsDrawnOffscreen)
         EXPECT_GT(painted, 40) << "line at y " << y;
     }
 }
+
+TEST_F(ProgramTest, AReplayedTapFlipsTheCharacterHeadless)
+{
+    // Space goes down in frame 30 and up in frame 31, as a recording of a player's tap holds it.
+    std::ofstream(dir / "tap.replay") << "{\"format\":\"veskelin-input\",\"version\":1}\n"
+                                         "{\"frame\":30,\"type\":\"control\",\"control\":\"space\",\"device\":0,\"down\":true}\n"
+                                         "{\"frame\":31,\"type\":\"control\",\"control\":\"space\",\"device\":0,\"down\":false}\n";
+    auto chaScaleY = [&](const std::string& arguments) {
+        fs::path dump = dir / "replay.json";
+        Result r = runProgram("--headless --data-dir " + (dir / "data").string() + " --seconds 2 --dump " + dump.string() + arguments);
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        const auto state = nlohmann::json::parse(readFile(dump));
+        for (const auto& object : state["objects"]) {
+            if (object["path"] == "playerCube") return object["behaviours"]["MoveByPad"]["chaScale"][1].get<float>();
+        }
+        ADD_FAILURE() << "no playerCube in the dump";
+        return 0.0f;
+    };
+    EXPECT_GT(chaScaleY(""), 0) << "without input the character stays on the floor";
+    EXPECT_LT(chaScaleY(" --replay " + (dir / "tap.replay").string()), 0) << "the replayed tap put it on the ceiling";
+}
