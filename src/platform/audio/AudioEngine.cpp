@@ -33,7 +33,20 @@ ClipId AudioEngine::addClip(std::string name, Pcm pcm)
 {
     if (clip(name)) throw AudioDataError("audio: a clip named \"" + name + "\" was already added");
     if (output_) output_->addClip(pcm);
-    clips_.push_back({std::move(name), std::move(pcm)});
+    clips_.push_back({std::move(name), pcm.frames()});
+    return ClipId{static_cast<std::uint32_t>(clips_.size() - 1)};
+}
+
+ClipId AudioEngine::addClipOfLength(std::string name, double seconds)
+{
+    const auto frames = static_cast<std::size_t>(std::llround(std::max(0.0, seconds) * Pcm::kSampleRate));
+    if (output_) {
+        Pcm silence;
+        silence.samples.assign(frames, 0.0f);
+        return addClip(std::move(name), std::move(silence));
+    }
+    if (clip(name)) throw AudioDataError("audio: a clip named \"" + name + "\" was already added");
+    clips_.push_back({std::move(name), frames});
     return ClipId{static_cast<std::uint32_t>(clips_.size() - 1)};
 }
 
@@ -48,7 +61,7 @@ std::optional<ClipId> AudioEngine::clip(std::string_view name) const
 double AudioEngine::clipSeconds(ClipId clip) const
 {
     assert(clip.index < clips_.size());
-    return clips_[clip.index].pcm.seconds();
+    return static_cast<double>(clips_[clip.index].frames) / Pcm::kSampleRate;
 }
 
 VoiceId AudioEngine::play(ClipId clip, float volume, bool loop, Group group, float pan)
@@ -181,7 +194,7 @@ void AudioEngine::advance(double realSeconds)
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
         if (!v.paused) v.position += frames;
-        const auto length = static_cast<double>(clips_[v.clip.index].pcm.frames());
+        const auto length = static_cast<double>(clips_[v.clip.index].frames);
         if (v.position >= length) {
             if (!v.loop || length == 0) {
                 end(it++);

@@ -77,6 +77,9 @@ public:
     // Takes the clip's PCM. A name already used throws AudioDataError (two sound files
     // defining the same sound).
     ClipId addClip(std::string name, Pcm pcm);
+    // A clip known only by its length, for runs without a sound device where
+    // only the timing matters (synthesising every tune would only cost start-up time).
+    ClipId addClipOfLength(std::string name, double seconds);
     std::optional<ClipId> clip(std::string_view name) const;
     double clipSeconds(ClipId clip) const;
 
@@ -111,7 +114,7 @@ public:
 private:
     struct Clip {
         std::string name;
-        Pcm pcm;
+        std::size_t frames = 0; // the samples themselves live in the output, when there is one
     };
     struct Voice {
         ClipId clip;

@@ -11,6 +11,8 @@
 #include <cassert>
 #include <vector>
 
+#include <functional>
+
 namespace platform {
 
 namespace {
@@ -27,8 +29,8 @@ std::vector<std::filesystem::path> jsonFiles(const std::filesystem::path& folder
     return files;
 }
 
-void addClip(World& world, AudioEngine& engine, const std::string& name, Pcm pcm, SoundKind kind, bool loops,
-             const std::filesystem::path& file)
+void addClip(World& world, const std::string& name, SoundKind kind, bool loops, const std::filesystem::path& file,
+             const std::function<ClipId(const std::string&)>& add)
 {
     if (world.resources().find<SoundClip>(name)) {
         throw AudioDataError(file.string() + ": a sound named \"" + name + "\" was already loaded from another file");
@@ -37,8 +39,8 @@ void addClip(World& world, AudioEngine& engine, const std::string& name, Pcm pcm
     clip->name = name;
     clip->kind = kind;
     clip->loops = loops;
-    clip->seconds = pcm.seconds();
-    clip->clip = engine.addClip(name, std::move(pcm));
+    clip->clip = add(name);
+    clip->seconds = AudioSystem::of(world)->engine().clipSeconds(clip->clip);
     world.resources().add<SoundClip>(name, std::move(clip));
 }
 
@@ -51,12 +53,17 @@ void loadAudio(World& world, const std::filesystem::path& assetsFolder)
     for (const auto& file : jsonFiles(assetsFolder / "sounds")) {
         const SoundSynth synth = SoundSynth::load(file.string());
         for (const std::string& name : synth.names()) {
-            addClip(world, audio->engine(), name, synth.render(name), SoundKind::Effect, false, file);
+            addClip(world, name, SoundKind::Effect, false, file,
+                    [&](const std::string& n) { return audio->engine().addClip(n, synth.render(n)); });
         }
     }
     for (const auto& file : jsonFiles(assetsFolder / "music")) {
         const MusicSequencer song = MusicSequencer::load(file.string());
-        addClip(world, audio->engine(), file.stem().string(), song.render(), SoundKind::Music, song.loops(), file);
+        // Without a device nothing is heard: the tune's length is all that matters.
+        addClip(world, file.stem().string(), SoundKind::Music, song.loops(), file, [&](const std::string& n) {
+            return audio->engine().hasDevice() ? audio->engine().addClip(n, song.render())
+                                               : audio->engine().addClipOfLength(n, song.lengthSeconds());
+        });
     }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/audio/AudioEngine.hpp"
+#include "platform/audio/AudioDataError.hpp"
 
 #include "platform/audio/AudioDataError.hpp"
 #include "platform/audio/Mixer.hpp"
@@ -73,6 +74,23 @@ TEST(AudioEngine, VoiceEndsAfterItsClipsLength)
     engine.setVolume(shot, 0.5f);
     EXPECT_FALSE(engine.isPlaying(shot));
     EXPECT_EQ(engine.outputGain(shot), 0.0f);
+}
+
+TEST(AudioEngine, AClipKnownOnlyByItsLengthTimesLikeARenderedOne)
+{
+    AudioEngine engine(headless());
+    ClipId rendered = engine.addClip("rendered", silence(0.5));
+    ClipId measured = engine.addClipOfLength("measured", 0.5);
+    EXPECT_DOUBLE_EQ(engine.clipSeconds(measured), engine.clipSeconds(rendered));
+    VoiceId a = engine.play(rendered, 1, false, Group::Music);
+    VoiceId b = engine.play(measured, 1, false, Group::Music);
+    advanceFrames(engine, 24);
+    EXPECT_TRUE(engine.isPlaying(a));
+    EXPECT_TRUE(engine.isPlaying(b));
+    engine.advance(kFrame);
+    EXPECT_FALSE(engine.isPlaying(a));
+    EXPECT_FALSE(engine.isPlaying(b));
+    EXPECT_THROW(engine.addClipOfLength("measured", 1), platform::AudioDataError);
 }
 
 TEST(AudioEngine, LoopsPauseAndStop)
