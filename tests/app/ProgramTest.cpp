@@ -184,3 +184,17 @@ TEST_F(ProgramTest, AReplayedTapFlipsTheCharacterHeadless)
     EXPECT_GT(chaScaleY(""), 0) << "without input the character stays on the floor";
     EXPECT_LT(chaScaleY(" --replay " + (dir / "tap.replay").string()), 0) << "the replayed tap put it on the ceiling";
 }
+
+TEST_F(ProgramTest, AWindowedSessionReplayedToItsQuitSavesOnTheWayOut)
+{
+    std::ofstream(dir / "session.replay") << "{\"format\":\"veskelin-input\",\"version\":1}\n"
+                                             "{\"frame\":20,\"type\":\"control\",\"control\":\"space\",\"device\":0,\"down\":true}\n"
+                                             "{\"frame\":21,\"type\":\"control\",\"control\":\"space\",\"device\":0,\"down\":false}\n"
+                                             "{\"frame\":40,\"type\":\"app\",\"event\":\"quit\"}\n";
+    // The tests' offscreen video driver gives the window somewhere to be.
+    Result r = runProgram("--data-dir " + (dir / "data").string() + " --replay " + (dir / "session.replay").string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(fs::exists(dir / "data/settings.json")) << "the store is written at quit";
+    EXPECT_NE(readFile(dir / "data/analytics.jsonl").find("select_content"), std::string::npos)
+        << "the game state's quit handler reported its summary";
+}
