@@ -1,0 +1,198 @@
+// The UI template as the game finds it: the objects its behaviours look up by
+// path or by name, the panels that start hidden, the button bindings, and the
+// text keys in every language.
+
+#include "support/TestWorld.hpp"
+
+#include "platform/content/SceneLoader.hpp"
+#include "platform/render/SpriteLoader.hpp"
+#include "platform/scene/ClassRegistry.hpp"
+#include "platform/ui/UiButton.hpp"
+#include "platform/ui/UiImage.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+using namespace platform;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path assets = VESKELIN_SOURCE_ASSETS;
+
+nlohmann::json readJson(const fs::path& file)
+{
+    std::ifstream in(file);
+    return nlohmann::json::parse(in);
+}
+
+class UiTemplate : public testing_support::WorldTest {
+protected:
+    ClassRegistry classes;
+    SceneLoader loader{classes, assets};
+
+    UiTemplate()
+    {
+        registerEngineClasses(classes);
+        loadSprites(world, assets / "sprites");
+        loader.loadSceneFile(world, fs::path(VESKELIN_TEST_DATA) / "ui/ui_panels.json");
+    }
+
+    SceneObject& at(const std::string& path)
+    {
+        SceneObject* found = world.findPath(path);
+        if (!found) throw std::runtime_error("no object at " + path);
+        return *found;
+    }
+};
+
+// Every object the game reaches, with whether it is shown when the scene starts.
+struct Placed {
+    const char* path;
+    bool shown;
+};
+
+const Placed placedObjects[] = {
+    {"Canvas/title", true},
+    {"Canvas/title/titleVesk", true},
+    {"Canvas/title/startBt", true},
+    {"Canvas/score", true},
+    {"Canvas/stage", false},
+    {"Canvas/hearts", true},
+    {"Canvas/altitude", true},
+    {"Canvas/flower/Text", true},
+    {"Canvas/ButtonSoundOx/hpBoxImg", true},
+    {"Canvas/ButtonShare", false},
+    {"Canvas/pauseBts/pause", false},
+    {"Canvas/pauseBts/pusBt", false},
+    {"Canvas/result", false},
+    {"Canvas/result/box/highscore", true},
+    {"Canvas/result/box/barFrame/chBar", true},
+    {"Canvas/result/retry", true},
+    {"Canvas/result/rwdBt_heart", true},
+    {"Canvas/result/toTitle", true},
+    {"Canvas/clr", false},
+    {"Canvas/clr/box/starget", true},
+    {"Canvas/clr/box/next", true},
+    {"Canvas/extra", false},
+    {"Canvas/fieldUi/miniWho", false},
+    {"Canvas/eftxts/banga", false},
+    {"Canvas/eftxts/rwdBt", false},
+    {"Canvas/ending/ending1", false},
+    {"Canvas/ending/ending2", false},
+    {"Canvas/fader", false},
+};
+
+TEST_F(UiTemplate, HoldsTheObjectsTheGameReachesWithTheirStartingVisibility)
+{
+    for (const auto& p : placedObjects) {
+        SceneObject* object = world.findPath(p.path);
+        ASSERT_NE(object, nullptr) << p.path;
+        EXPECT_EQ(object->activeSelf(), p.shown) << p.path;
+    }
+}
+
+TEST_F(UiTemplate, NamesLookedUpAcrossTheSceneAreUnique)
+{
+    // The game finds these by name alone; a second object of the name would be found instead.
+    const std::set<std::string> lookedUp = {"Canvas", "title", "titleVesk", "score", "stage", "hearts", "altitude",
+                                            "flower", "ButtonSoundOx", "ButtonShare", "pauseBts", "pause", "pusBt",
+                                            "result", "highscore", "chBar", "clr", "starget", "extra", "fieldUi",
+                                            "miniWho", "eftxts", "banga", "rwdBt", "ending", "ending1", "ending2",
+                                            "fader"};
+    std::map<std::string, int> seen;
+    std::function<void(const SceneObject&)> count = [&](const SceneObject& o) {
+        ++seen[o.name()];
+        for (const auto& child : o.children()) count(*child);
+    };
+    count(at("Canvas"));
+    for (const auto& name : lookedUp) EXPECT_EQ(seen[name], 1) << name;
+}
+
+TEST_F(UiTemplate, RowsThatTheGameEmptiesHoldNoImagesOfTheirOwn)
+{
+    // The heart row and the star row are cleared by destroying every image in them.
+    for (const char* row : {"Canvas/hearts", "Canvas/clr/box/starget"}) {
+        SceneObject& object = at(row);
+        EXPECT_EQ(object.get<UiImage>(), nullptr) << row;
+        EXPECT_TRUE(object.children().empty()) << row;
+    }
+    for (const char* one : {"heart", "stargetstar"}) {
+        SceneObject* piece = world.findTemplate(one);
+        ASSERT_NE(piece, nullptr) << one;
+        EXPECT_NE(piece->get<UiImage>(), nullptr) << one;
+    }
+    ASSERT_NE(world.findTemplate("scrtxt"), nullptr);
+}
+
+struct Bound {
+    const char* button;
+    const char* target;
+    const char* component;
+    const char* operation;
+};
+
+const Bound boundButtons[] = {
+    {"Canvas/title/startBt", "Canvas/title/startBt", "startt", "start"},
+    {"Canvas/pauseBts/pause", "Canvas/pauseBts/pause", "pauseBt", "pause"},
+    {"Canvas/pauseBts/pusBt", "Canvas/pauseBts/pusBt", "pauseBt", "pause"},
+    {"Canvas/extra", "Canvas/extra", "buttonX", "disActive"},
+    {"Canvas/result/rwdBt_heart", "Canvas/result/rwdBt_heart", "netAdCall_vesk", "callAd"},
+    {"Canvas/eftxts/rwdBt", "Canvas/eftxts/rwdBt", "netAdCall_vesk", "callAd"},
+    {"Canvas/ButtonShare", "Canvas/ButtonShare", "SharingBt", "sstart"},
+    {"Canvas/ButtonSoundOx", "Canvas/ButtonSoundOx", "buttonSoundOx", "check"},
+};
+
+TEST_F(UiTemplate, ButtonsCallTheirOperationsOnObjectsOfThePlacedCopy)
+{
+    for (const auto& b : boundButtons) {
+        auto* button = at(b.button).get<UiButton>();
+        ASSERT_NE(button, nullptr) << b.button;
+        ASSERT_EQ(button->onClick.size(), 1u) << b.button;
+        const ButtonBinding& binding = button->onClick.front();
+        ASSERT_NE(binding.target.get(), nullptr) << b.button;
+        EXPECT_EQ(binding.target.get(), &at(b.target)) << b.button;
+        EXPECT_EQ(binding.component, b.component) << b.button;
+        EXPECT_EQ(binding.operation, b.operation) << b.button;
+    }
+}
+
+TEST(UiTexts, EveryKeyOfTheTemplateExistsInEveryLanguage)
+{
+    std::set<std::string> keys;
+    std::function<void(const nlohmann::json&)> collect = [&](const nlohmann::json& j) {
+        if (j.is_string() && j.get<std::string>().starts_with("^")) keys.insert(j.get<std::string>().substr(1));
+        if (j.is_structured()) {
+            for (const auto& item : j) collect(item);
+        }
+    };
+    collect(readJson(assets / "templates/ui.json"));
+    ASSERT_FALSE(keys.empty());
+
+    std::set<std::string> english;
+    const auto englishTable = readJson(assets / "texts/en.json");
+    for (const auto& item : englishTable.items()) english.insert(item.key());
+    for (const char* language : {"en", "ko", "ja"}) {
+        const auto table = readJson(assets / "texts" / (std::string(language) + ".json"));
+        for (const auto& key : keys) EXPECT_TRUE(table.contains(key)) << language << " lacks " << key;
+        // Every language says everything the English table says.
+        std::set<std::string> own;
+        for (const auto& item : table.items()) {
+            const auto& key = item.key();
+            const auto& value = item.value();
+            own.insert(key);
+            EXPECT_TRUE(value.is_string() && !value.get<std::string>().empty()) << language << " " << key;
+        }
+        EXPECT_EQ(own, english) << language;
+    }
+}
+
+} // namespace
