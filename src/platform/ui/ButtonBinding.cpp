@@ -2,14 +2,16 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/scene/RefCodec.hpp"
+#include "platform/scene/World.hpp"
 
 namespace platform {
 
 bool ButtonBinding::call(const std::string& buttonPath) const
 {
-    SceneObject* object = target.get();
+    SceneObject* object = find.empty() ? target.get() : world().findPath(find);
     if (!object) {
-        logLine("button " + buttonPath + ": the target of " + component + "." + operation + " is gone");
+        logLine("button " + buttonPath + ": the target of " + component + "." + operation +
+                (find.empty() ? " is gone" : " (" + find + ") is not there"));
         return false;
     }
     Behaviour* behaviour = object->componentNamed(component);
@@ -22,9 +24,12 @@ bool ButtonBinding::call(const std::string& buttonPath) const
 
 nlohmann::json FieldCodec<ButtonBinding>::toJson(const ButtonBinding& v, const DumpContext& context)
 {
-    nlohmann::json out = {{"target", FieldCodec<Ref<SceneObject>>::toJson(v.target, context)},
-                          {"component", v.component},
-                          {"operation", v.operation}};
+    nlohmann::json out = {{"component", v.component}, {"operation", v.operation}};
+    if (v.find.empty()) {
+        out["target"] = FieldCodec<Ref<SceneObject>>::toJson(v.target, context);
+    } else {
+        out["find"] = v.find;
+    }
     std::visit(
         [&out](const auto& arg) {
             if constexpr (!std::is_same_v<std::decay_t<decltype(arg)>, std::monostate>) out["argument"] = arg;
@@ -36,14 +41,20 @@ nlohmann::json FieldCodec<ButtonBinding>::toJson(const ButtonBinding& v, const D
 void FieldCodec<ButtonBinding>::fromJson(ButtonBinding& v, const nlohmann::json& j, LoadContext& context)
 {
     if (!j.is_object()) throw FieldError("expected {\"target\", \"component\", \"operation\"}, got " + jsonTypeName(j));
-    for (const char* key : {"target", "component", "operation"}) {
+    if (j.contains("target") == j.contains("find")) throw FieldError("a binding needs either \"target\" or \"find\"");
+    for (const char* key : {"component", "operation"}) {
         if (!j.contains(key)) throw FieldError(std::string("a binding needs \"") + key + "\"");
     }
+    if (j.contains("find") && !j["find"].is_string()) throw FieldError("\"find\" must be an object path");
     for (const char* key : {"component", "operation"}) {
         if (!j[key].is_string()) throw FieldError(std::string("\"") + key + "\" must be a string");
     }
     ButtonBinding out;
-    FieldCodec<Ref<SceneObject>>::fromJson(out.target, j["target"], context);
+    if (j.contains("find")) {
+        out.find = j["find"].get<std::string>();
+    } else {
+        FieldCodec<Ref<SceneObject>>::fromJson(out.target, j["target"], context);
+    }
     out.component = j["component"].get<std::string>();
     out.operation = j["operation"].get<std::string>();
     if (auto arg = j.find("argument"); arg != j.end() && !arg->is_null()) {
@@ -58,6 +69,7 @@ void FieldCodec<ButtonBinding>::fromJson(ButtonBinding& v, const nlohmann::json&
 void FieldCodec<ButtonBinding>::copy(ButtonBinding& to, const ButtonBinding& from, const CopyMap& map)
 {
     FieldCodec<Ref<SceneObject>>::copy(to.target, from.target, map);
+    to.find = from.find;
     to.component = from.component;
     to.operation = from.operation;
     to.argument = from.argument;

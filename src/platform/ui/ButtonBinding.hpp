@@ -3,6 +3,8 @@
 // component of a target object, with an optional argument. In scene files:
 //   {"target": "Canvas/menu", "component": "eventCon", "operation": "goStage", "argument": 2}
 // "argument" may be omitted (no argument), or be an integer, a number or a string.
+// A template's button can name an object outside the template with "find"
+// instead of "target": {"find": "rstWall", ...} is looked up by path when clicked.
 
 #include "platform/core/Ref.hpp"
 #include "platform/scene/ClassInfo.hpp"
@@ -19,6 +21,7 @@ struct ButtonBinding {
     std::string component;
     std::string operation;
     OpArg argument;
+    std::string find; // a path looked up when clicked, when there is no target
 
     // Calls the operation; false, with a log line naming the button, when the
     // target or its component is gone or the call does not fit.

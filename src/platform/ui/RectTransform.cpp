@@ -4,6 +4,8 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/ui/Canvas.hpp"
 
+#include <cmath>
+
 namespace platform {
 
 const ClassInfo& RectTransform::info()
@@ -38,7 +40,10 @@ UiRect RectTransform::rect() const
     UiRect parent = parentRect();
     Vec2 boxMin{parent.min.x + anchorMin.x * parent.size.x, parent.min.y + anchorMin.y * parent.size.y};
     Vec2 boxSize{(anchorMax.x - anchorMin.x) * parent.size.x, (anchorMax.y - anchorMin.y) * parent.size.y};
+    // The object's scale stretches the rect about its pivot (a bar fills by its x scale).
+    const Vec3 scale = object().localScale();
     Vec2 size = boxSize + sizeDelta;
+    size = {size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
     Vec2 pivotPoint = boxMin + Vec2{boxSize.x * pivot.x, boxSize.y * pivot.y} + anchoredPosition;
     return {pivotPoint - Vec2{size.x * pivot.x, size.y * pivot.y}, size};
 }
@@ -51,6 +56,9 @@ void RectTransform::syncTransform()
         Vec3 moved = parent ? parent->transformPoint(o.localPosition()) - parent->transformPoint(*syncedLocal_)
                             : o.localPosition() - *syncedLocal_;
         if (!o.get<Canvas>()) anchoredPosition += moved.xy();
+    } else if (!syncedLocal_ && o.localPosition() != Vec3{} && !o.get<Canvas>()) {
+        // A copy made at a position (a heart of the row) keeps it: the rect moves there.
+        anchoredPosition += o.position().xy() - rect().centre();
     }
     Vec2 centre = rect().centre();
     o.setPosition({centre.x, centre.y, o.position().z});
