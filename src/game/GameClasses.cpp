@@ -2,6 +2,12 @@
 
 #include "core/eventCon.hpp"
 #include "player/MoveByPad.hpp"
+#include "run/oneFireStart.hpp"
+#include "run/restart.hpp"
+#include "run/startt.hpp"
+#include "services/netNad_vesk.hpp"
+#include "ui/bgm.hpp"
+#include "ui/fader.hpp"
 #include "world/Score.hpp"
 #include "world/bestScore.hpp"
 #include "world/childComposite.hpp"
@@ -24,4 +30,10 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(toptg::info());
     registry.add(scoreTxt::info());
     registry.add(bestScore::info());
+    registry.add(startt::info());
+    registry.add(restart::info());
+    registry.add(oneFireStart::info());
+    registry.add(bgm::info());
+    registry.add(fader::info());
+    registry.add(netNad_vesk::info());
 }

@@ -1,0 +1,33 @@
+#include "run/oneFireStart.hpp"
+
+#include "platform/audio/AudioSource.hpp"
+#include "platform/input/InputSystem.hpp"
+#include "run/restart.hpp"
+
+using namespace platform;
+
+const ClassInfo& oneFireStart::info()
+{
+    static const ClassInfo info = ClassBuilder<oneFireStart>("oneFireStart")
+                                      .field("click1", &oneFireStart::click1)
+                                      .field("sts", &oneFireStart::sts)
+                                      .field("clr", &oneFireStart::clr)
+                                      .build();
+    return info;
+}
+
+void oneFireStart::update()
+{
+    auto* input = world().subsystem<InputSystem>();
+    if (!input || !input->getButtonDown("Fire2")) return;
+    const bool stageClear = object().name() == "clr";
+    if (auto* source = object().root().get<AudioSource>()) source->playOneShot(stageClear ? clr : click1);
+    SceneObject* wall = world().find("rstWall");
+    restart* flow = wall ? wall->get<restart>() : nullptr;
+    if (!flow) return;
+    if (stageClear) {
+        flow->clr();
+    } else {
+        flow->rest();
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The "Fire2" shortcut of the result panel and of the stage-clear panel "clr":
+// on "clr" it moves on to the next stage, anywhere else it continues.
+//
+// Hooks:
+//   update  "Fire2" down this frame: restart.clr or restart.rest on "rstWall"
+
+#include "platform/Engine.hpp"
+#include "platform/audio/SoundClip.hpp"
+
+class oneFireStart : public platform::Behaviour {
+public:
+    static const platform::ClassInfo& info();
+    const platform::ClassInfo& classInfo() const override { return info(); }
+
+    platform::Asset<platform::SoundClip> click1;
+    platform::Asset<platform::SoundClip> sts;  // not read
+    platform::Asset<platform::SoundClip> clr;
+
+    void update() override;
+};

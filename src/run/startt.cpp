@@ -1,0 +1,110 @@
+#include "run/startt.hpp"
+
+#include "core/eventCon.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/input/InputSystem.hpp"
+#include "player/MoveByPad.hpp"
+#include "player/PlayerLookups.hpp"
+#include "run/RunScene.hpp"
+#include "ui/bgm.hpp"
+#include "world/SceneText.hpp"
+#include "world/delNcre.hpp"
+#include "world/fcheck.hpp"
+
+#include <string>
+
+using namespace platform;
+
+const ClassInfo& startt::info()
+{
+    static const ClassInfo info = ClassBuilder<startt>("startt")
+                                      .field("click1", &startt::click1)
+                                      .field("sts", &startt::sts)
+                                      .field("bgm", &startt::bgm)
+                                      .field("dnc", &startt::dnc)
+                                      .field("fck", &startt::fck)
+                                      .field("playN", &startt::playN)
+                                      .operation("start", &startt::start)
+                                      .build();
+    return info;
+}
+
+void startt::onCreate()
+{
+    if (SceneObject* music = world().find("bgm")) bgm = music->ref();
+    SceneObject* marker = world().find("endOscr");
+    if (auto* chunks = marker ? marker->get<delNcre>() : nullptr) dnc = chunks->ref<delNcre>();
+    SceneObject* sensor = world().find("fcheck");
+    if (auto* controller = sensor ? sensor->get<fcheck>() : nullptr) fck = controller->ref<fcheck>();
+}
+
+void startt::update()
+{
+    auto* input = world().subsystem<InputSystem>();
+    if (input && input->getButtonDown("Fire2")) start();
+}
+
+void startt::start()
+{
+    if (auto* source = object().root().get<AudioSource>()) {
+        source->playOneShot(click1);
+        source->playOneShot(sts, 0.5f);
+    }
+    stopTitleStory();
+    SceneObject* character = world().find("playerCube");
+    if (auto* controller = character ? character->get<MoveByPad>() : nullptr) controller->setEnabled(true);
+    run_scene::setChildActive("Canvas", "stage", true);
+    world_text::setTextOf(world().find("score"), "Score: 0");
+    run_scene::setChildActive("Canvas", "ButtonShare", true);
+    if (delNcre* chunks = dnc.get()) {
+        chunks->hdframeChan(stageToStream());
+        chunks->stt = 1;
+    }
+    SceneObject* music = bgm.get();
+    if (auto* player = music ? music->get<::bgm>() : nullptr) {
+        player->ingamee = true;
+        player->play();
+    }
+    run_scene::setChildActive("pauseBts", "pause", true);
+    if (SceneObject* panel = object().parent()) panel->setActive(false);
+    if (eventCon* state = eventCon::instance()) {
+        state->sttminiN = state->miniN;
+        state->diffN = 0;
+    }
+    dimLensFlare();
+    if (SceneObject* quit = world().find("aySure")) quit->setActive(false);
+    if (fcheck* controller = speedController()) controller->crthdspd();
+    playN += 1;
+    world().store().setInt("gCount", world().store().getInt("gCount") + playN);
+}
+
+// The sensor dies with the character that carries it; after a return to the
+// title the re-created character's sensor is taken instead.
+fcheck* startt::speedController()
+{
+    if (!fck) {
+        SceneObject* sensor = world().find("fcheck");
+        if (auto* controller = sensor ? sensor->get<fcheck>() : nullptr) fck = controller->ref<fcheck>();
+    }
+    return fck.get();
+}
+
+// The stage comes from the character list and may have been saved by an
+// older build: an index outside the twelve stages streams the nearest one.
+int startt::stageToStream() const
+{
+    const eventCon* state = eventCon::instance();
+    const int stage = state ? state->hdframeN : 0;
+    if (stage >= 0 && stage < delNcre::stageCount) return stage;
+    const int nearest = stage < 0 ? 0 : delNcre::stageCount - 1;
+    log().line("startt: eventCon.hdframeN " + std::to_string(stage) + " is outside the stages 0 to " +
+               std::to_string(delNcre::stageCount - 1) + "; streaming stage " + std::to_string(nearest));
+    return nearest;
+}
+
+void startt::stopTitleStory()
+{
+    if (Behaviour* story = player_lookups::behaviourOn(world().find("titleVesk"), "loadStoryFull")) story->stopAllSequences();
+}
+
+void startt::dimLensFlare() { player_lookups::callOn(world().find("Camera_bg"), "lensFlareCon", "smdoff"); }
