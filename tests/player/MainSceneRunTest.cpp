@@ -57,11 +57,11 @@ TEST(MainSceneRunTest, ATapTakesTheCharacterFromTheFloorToTheCeiling)
     const auto ceiling = nlohmann::json::parse(readText(dir / "ceiling.json"));
     const auto& before = objectAt(floor, "playerCube");
     const auto& after = objectAt(ceiling, "playerCube");
-    EXPECT_EQ(before["scale"][1], 1.0);
-    EXPECT_EQ(after["scale"][1], -1.0);
+    EXPECT_EQ(before["scale"][1], 1.5);
+    EXPECT_EQ(after["scale"][1], -1.5);
     EXPECT_EQ(after["behaviours"]["MoveByPad"]["push"], true);
     EXPECT_LT(after["behaviours"]["MoveByPad"]["orGravity"].get<double>(), 0);
-    EXPECT_GT(after["position"][1].get<double>() - before["position"][1].get<double>(), 3.5);
+    EXPECT_GT(after["position"][1].get<double>() - before["position"][1].get<double>(), 2.2);  // floor to ceiling
     EXPECT_EQ(objectAt(ceiling, "playerCube/itms/0")["activeSelf"], true);
     EXPECT_EQ(objectAt(ceiling, "playerCube/itms/1")["activeSelf"], false);
     EXPECT_EQ(objectAt(ceiling, "playerCube/itms/2")["activeSelf"], true);

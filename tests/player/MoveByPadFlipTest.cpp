@@ -8,6 +8,7 @@
 
 using namespace platform;
 using player_test::PlayerTest;
+using player_test::kScale;
 
 namespace {
 
@@ -33,17 +34,17 @@ TEST_P(FlipTest, ATapFliesToTheOtherSurfaceLandsTurnedOverAndScoresOnce)
     EXPECT_FALSE(player.push);
     // About a quarter to a third of a second at 50 frames per second.
     const int flight = framesToLand(player);
-    EXPECT_GE(flight, 11);
+    EXPECT_GE(flight, 12);
     EXPECT_LE(flight, 17);
 
     frames(5);  // settled: no bounce, no drift
     const float restY = player.object().position().y;
     frames(10);
     EXPECT_FLOAT_EQ(player.object().position().y, restY);
-    EXPECT_GT(std::abs(restY - startY), 3.5f);
+    EXPECT_GT(std::abs(restY - startY), 2.2f);  // across the nine free rows
     Body2D* body = player.object().get<Body2D>();
     EXPECT_EQ(body->velocity.y, 0);
-    EXPECT_EQ(player.chaScale.y, ceiling ? 1.0f : -1.0f);
+    EXPECT_EQ(player.chaScale.y, ceiling ? kScale : -kScale);
     EXPECT_EQ(player.object().localScale().y, player.chaScale.y);
     EXPECT_EQ(body->gravityScale > 0, player.chaScale.y > 0);
     EXPECT_EQ(score->score, 1);
@@ -70,11 +71,11 @@ TEST_F(PlayerTest, TwoHurdleOverlapsBeginningInOneFrameAreOneLanding)
     player.onTriggerBegin(contact);
     player.onTriggerBegin(contact);
     EXPECT_EQ(score->score, 1);
-    EXPECT_EQ(player.chaScale.y, -1.0f);
+    EXPECT_EQ(player.chaScale.y, -kScale);
     frames();  // landings are accepted again after the end of that frame
     player.onTriggerBegin(contact);
     EXPECT_EQ(score->score, 2);
-    EXPECT_EQ(player.chaScale.y, 1.0f);
+    EXPECT_EQ(player.chaScale.y, kScale);
 }
 
 TEST_F(PlayerTest, OverlapsWithOtherTagsAreNoLanding)
@@ -86,7 +87,7 @@ TEST_F(PlayerTest, OverlapsWithOtherTagsAreNoLanding)
     contact.object = &other;
     player.onTriggerBegin(contact);
     EXPECT_EQ(score->score, 0);
-    EXPECT_EQ(player.chaScale.y, 1.0f);
+    EXPECT_EQ(player.chaScale.y, kScale);
 }
 
 TEST_F(PlayerTest, APressOverAUiElementIsNoTap)
@@ -118,7 +119,7 @@ TEST_F(PlayerTest, ATapInFlightWithoutAWingDoesNothing)
     tap();
     frames(2);
     EXPECT_EQ(player.object().get<Body2D>()->gravityScale, gravity);
-    EXPECT_EQ(player.chaScale.y, 1.0f);
+    EXPECT_EQ(player.chaScale.y, kScale);
 }
 
 TEST_F(PlayerTest, TheWingGivesOneReversalInFlightAndIsResetByTheLanding)
@@ -139,7 +140,7 @@ TEST_F(PlayerTest, TheWingGivesOneReversalInFlightAndIsResetByTheLanding)
     EXPECT_TRUE(player.usewing);
     EXPECT_FLOAT_EQ(wing->localScale().x, 1.0f);
     EXPECT_FLOAT_EQ(wing->localScale().y, 0.5f);
-    EXPECT_EQ(player.chaScale.y, -1.0f);  // turned over in mid-air
+    EXPECT_EQ(player.chaScale.y, -kScale);  // turned over in mid-air
     EXPECT_GT(body->gravityScale, 0);     // falling back
 
     tap();  // the wing is used for this flight
@@ -147,7 +148,7 @@ TEST_F(PlayerTest, TheWingGivesOneReversalInFlightAndIsResetByTheLanding)
     EXPECT_GT(body->gravityScale, 0);
 
     ASSERT_GT(framesToLand(player), 0);
-    EXPECT_EQ(player.chaScale.y, 1.0f);  // back on the floor, upright
+    EXPECT_EQ(player.chaScale.y, kScale);  // back on the floor, upright
     EXPECT_FALSE(player.usewing);
     EXPECT_FLOAT_EQ(wing->localScale().x, 0.5f);
     EXPECT_EQ(score->score, 1);

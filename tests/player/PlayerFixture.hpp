@@ -41,10 +41,14 @@ public:
     }
 };
 
-// Layout of the main scene: floor top at y -1.56, ceiling bottom at 3.28.
-constexpr float kFloorTop = -1.56f;
-constexpr float kCeilingBottom = 3.28f;
+// Layout of the main scene: rows of 0.32 x 0.3 tiles whose boxes sit 0.01 low,
+// floor top at y -1.36 and ceiling bottom at 1.34, nine rows apart; the
+// character stands at x -0.32 with a scale of magnitude 1.5.
+constexpr float kFloorTop = -1.36f;
+constexpr float kCeilingBottom = 1.34f;
 constexpr float kStandX = -0.32f;
+constexpr float kScale = 1.5f;
+constexpr float kHalfHeight = 0.13f * kScale;  // of the solid box
 
 class PlayerTest : public testing_support::WorldTest {
 protected:
@@ -69,9 +73,9 @@ protected:
         world.createObject("clr", &canvas).setActive(false);
         score = &world.createObject("score").add<Score>();
         world.createObject("gameState").add<eventCon>();
-        for (int x = -3; x <= 3; ++x) {
-            tile(x, kFloorTop - 0.5f);
-            tile(x, kCeilingBottom + 0.5f);
+        for (int x = -6; x <= 6; ++x) {
+            tile(0.32f * static_cast<float>(x), kFloorTop - 0.15f);
+            tile(0.32f * static_cast<float>(x), kCeilingBottom + 0.15f);
         }
     }
     ~PlayerTest() override
@@ -81,12 +85,12 @@ protected:
         world.removeSubsystem(physics);
     }
 
-    void tile(int x, float y)
+    void tile(float x, float y)
     {
         auto& t = world.createObject("tile");
         t.setTag("hurdle");
-        t.setPosition({static_cast<float>(x), y, 0});
-        t.add<platform::BoxCollider2D>();
+        t.setPosition({x, y, 0});
+        t.add<platform::BoxCollider2D>().size = {0.32f, 0.3f};
     }
 
     // Character sets "c0".. plus "outdoor" and "point", all showing one blank sprite.
@@ -117,17 +121,17 @@ protected:
         auto& p = world.createObject("playerCube");
         p.setActive(false);
         p.setTag("Player");
-        p.setPosition({kStandX, onCeiling ? kCeilingBottom - 0.51f : kFloorTop + 0.51f, 0});
-        p.setLocalScale({1, onCeiling ? -1.0f : 1.0f, 1});
+        p.setPosition({kStandX, onCeiling ? kCeilingBottom - kHalfHeight - 0.01f : kFloorTop + kHalfHeight + 0.01f, 0});
+        p.setLocalScale({kScale, onCeiling ? -kScale : kScale, kScale});
         auto& body = p.add<platform::Body2D>();
-        body.gravityScale = onCeiling ? -0.25f : 0.25f;
+        body.gravityScale = onCeiling ? -0.15f : 0.15f;
         body.freezeRotation = true;
-        p.add<platform::BoxCollider2D>().size = {0.75f, 1.0f};
-        for (float side : {-0.2f, 0.2f}) {
+        p.add<platform::BoxCollider2D>().size = {0.24f, 0.26f};
+        for (float side : {-0.07f, 0.07f}) {
             auto& trigger = p.add<platform::BoxCollider2D>();
             trigger.isTrigger = true;
-            trigger.size = {0.3f, 1.0f};
-            trigger.offset = {side, 0.06f};
+            trigger.size = {0.1f, 0.26f};
+            trigger.offset = {side, 0.03f};
             trigger.setEnabled(false);
         }
         p.add<platform::Animator>();

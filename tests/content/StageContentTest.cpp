@@ -1,0 +1,286 @@
+// The twelve stages of the main scene can be cleared: read from the stage
+// templates and the spawner's lists, every chunk leaves a way through for a
+// character that only stands on the floor or the ceiling and flips between them.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path assets = VESKELIN_SOURCE_ASSETS;
+
+json readJson(const fs::path& file)
+{
+    std::ifstream in(file);
+    return json::parse(in);
+}
+
+// Course geometry: nine free rows between a ceiling row and a floor row.
+constexpr int kRows = 11;
+constexpr int kColumns = 19;
+constexpr double kColumnWidth = 0.32;
+
+// Columns a flip takes: the slowest accepted flip (17 frames at 50 frames per
+// second) at the chunk speed of 0.12 units per game second and time scale 20.
+const int kFlightColumns = static_cast<int>(std::ceil(17 * 0.12 * 20 / 50 / kColumnWidth));
+
+enum class Cell { Free, Blocked, Surface };
+
+struct Chunk {
+    std::string name;
+    std::vector<std::string> rows;
+    std::vector<std::vector<Cell>> cells;  // [row][column]
+    std::set<std::string> sprites;         // of the tiles and blocks it places
+    bool offContinue = false;               // layer 9: never the continue chunk
+};
+
+class StageContent : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        templates_ = readJson(assets / "templates/stages.json")["templates"];
+        scene_ = readJson(assets / "scenes/veskelin.json");
+        for (const auto& object : scene_["objects"]) {
+            if (object["name"] != "endOscr") continue;
+            for (const auto& c : object["components"]) {
+                if (c["class"] == "delNcre") spawner_ = c;
+            }
+        }
+    }
+
+    static std::string spriteOf(const json& t)
+    {
+        for (const auto& c : t["components"]) {
+            if (c["class"] == "SpriteRenderer") return c["sprite"];
+        }
+        return "";
+    }
+
+    static Chunk chunk(const std::string& reference)
+    {
+        EXPECT_EQ(reference.rfind("template:", 0), 0u) << reference;
+        Chunk out;
+        out.name = reference.substr(9);
+        if (!templates_.contains(out.name)) {
+            ADD_FAILURE() << "no chunk template " << out.name;
+            return out;
+        }
+        const json& t = templates_[out.name];
+        out.offContinue = t.value("layer", "") == "noContinue";
+        const json& grid = t["grid"];
+        EXPECT_EQ(grid["cell"], json::parse("[0.32, 0.3]")) << out.name;
+        out.rows = grid["rows"].get<std::vector<std::string>>();
+        EXPECT_EQ(out.rows.size(), static_cast<std::size_t>(kRows)) << out.name;
+        for (const auto& row : out.rows) {
+            EXPECT_EQ(row.size(), static_cast<std::size_t>(kColumns)) << out.name;
+            std::vector<Cell> cells;
+            for (char ch : row) {
+                if (ch == '.') {
+                    cells.push_back(Cell::Free);
+                    continue;
+                }
+                const std::string key(1, ch);
+                const json& placed = templates_[grid["legend"][key].get<std::string>()];
+                const std::string tag = placed.value("tag", "");
+                const bool solid = tag == "hurdle" || tag == "enemy";
+                if (tag == "hurdle") out.sprites.insert(spriteOf(placed));
+                cells.push_back(solid ? Cell::Blocked : Cell::Free);
+            }
+            out.cells.push_back(cells);
+        }
+        // The outer rows are the floor and the ceiling, whole.
+        for (int r : {0, kRows - 1}) {
+            for (auto& cell : out.cells[r]) {
+                EXPECT_EQ(cell, Cell::Blocked) << out.name << " row " << r;
+                cell = Cell::Surface;
+            }
+        }
+        return out;
+    }
+
+    static std::vector<Chunk> list(const std::string& field)
+    {
+        std::vector<Chunk> out;
+        for (const auto& reference : spawner_[field]) out.push_back(chunk(reference.get<std::string>()));
+        return out;
+    }
+
+    static json templates_;
+    static json scene_;
+    static json spawner_;
+};
+
+json StageContent::templates_;
+json StageContent::scene_;
+json StageContent::spawner_;
+
+// A column of the course seen by the character: may it stand on either surface
+// (the two rows next to it are free; the character is 0.39 tall), may it fly.
+struct Column {
+    bool floor;
+    bool ceiling;
+    bool clear;
+};
+
+std::vector<Column> columnsOf(const std::vector<Chunk>& chunks)
+{
+    std::vector<Column> out;
+    for (const auto& c : chunks) {
+        for (int x = 0; x < kColumns && c.cells.size() == kRows; ++x) {
+            auto free = [&](int r) { return c.cells[r][x] == Cell::Free; };
+            bool clear = true;
+            for (int r = 1; r < kRows - 1; ++r) clear = clear && free(r);
+            out.push_back({free(kRows - 2) && free(kRows - 3), free(1) && free(2), clear});
+        }
+    }
+    return out;
+}
+
+// Columns at which the character can be, walking on a surface or landing after
+// a flip over kFlightColumns clear columns; the rest is flown over or closed.
+std::vector<bool> reachable(const std::vector<Column>& columns)
+{
+    const int n = static_cast<int>(columns.size());
+    std::vector<std::array<bool, 2>> at(n, {false, false});  // [floor, ceiling]
+    at[0] = {columns[0].floor, columns[0].ceiling};
+    for (int x = 0; x < n; ++x) {
+        for (int s = 0; s < 2; ++s) {
+            if (!at[x][s]) continue;
+            if (x + 1 < n && (s == 0 ? columns[x + 1].floor : columns[x + 1].ceiling)) at[x + 1][s] = true;
+            bool corridor = x + kFlightColumns < n;
+            for (int i = 1; corridor && i <= kFlightColumns; ++i) corridor = columns[x + i].clear;
+            if (corridor) at[x + kFlightColumns][1 - s] = true;
+        }
+    }
+    std::vector<bool> out;
+    for (const auto& a : at) out.push_back(a[0] || a[1]);
+    return out;
+}
+
+int obstacleCells(const Chunk& c)
+{
+    int n = 0;
+    for (const auto& row : c.cells) n += static_cast<int>(std::count(row.begin(), row.end(), Cell::Blocked));
+    return n;
+}
+
+} // namespace
+
+TEST_F(StageContent, TheFlightSpansAFewColumns)
+{
+    EXPECT_EQ(kFlightColumns, 3);
+}
+
+TEST_F(StageContent, EveryStageListIsLongEnoughAndStartsWithItsEndChunk)
+{
+    for (int k = 0; k < 12; ++k) {
+        const std::string field = "hdframe" + std::to_string(k);
+        ASSERT_TRUE(spawner_.contains(field)) << field;
+        const auto chunks = list(field);
+        EXPECT_GE(chunks.size(), 5u) << field;
+        ASSERT_FALSE(chunks.empty());
+        EXPECT_EQ(obstacleCells(chunks[0]), 0) << field << ": the end chunk leaves room for the door";
+        for (const auto& c : chunks) {
+            for (const auto& sprite : c.sprites) {
+                const std::string own = "_" + std::to_string(k + 1);
+                EXPECT_NE(sprite.find(own), std::string::npos) << c.name << " of " << field << " draws " << sprite;
+            }
+        }
+    }
+    const auto title = list("hdframe");
+    EXPECT_FALSE(title.empty());
+    for (const auto& c : title) EXPECT_EQ(obstacleCells(c), 0) << "title chunk " << c.name << " is calm";
+}
+
+TEST_F(StageContent, NoChunkClosesTheWay)
+{
+    std::vector<std::string> fields{"hdframe"};
+    for (int k = 0; k < 12; ++k) fields.push_back("hdframe" + std::to_string(k));
+    for (const auto& field : fields) {
+        for (const auto& c : list(field)) {
+            const auto columns = columnsOf({c});
+            ASSERT_EQ(columns.size(), static_cast<std::size_t>(kColumns)) << c.name;
+            for (int x = 0; x < kColumns; ++x) {
+                EXPECT_TRUE(columns[x].floor || columns[x].ceiling) << c.name << " column " << x << " has no standing place";
+            }
+            // Calm edges: chunks follow each other in any order (a continue starts anywhere in the list).
+            for (int x : {0, 1, kColumns - 2, kColumns - 1}) EXPECT_TRUE(columns[x].clear) << c.name << " column " << x;
+        }
+    }
+}
+
+TEST_F(StageContent, EveryStageCanBeRunThroughInItsOrder)
+{
+    for (int k = 0; k < 12; ++k) {
+        const std::string field = "hdframe" + std::to_string(k);
+        auto chunks = list(field);
+        ASSERT_FALSE(chunks.empty());
+        std::rotate(chunks.begin(), chunks.begin() + 1, chunks.end());  // the end chunk comes last
+        const auto columns = columnsOf(chunks);
+        const auto at = reachable(columns);
+        int stretch = 0;
+        for (std::size_t x = 0; x < at.size(); ++x) {
+            stretch = at[x] ? 0 : stretch + 1;
+            EXPECT_LT(stretch, kFlightColumns) << field << ": no reachable surface around column " << x;
+        }
+        EXPECT_TRUE(at.back()) << field << " cannot be cleared";
+    }
+}
+
+TEST_F(StageContent, TheContinueAlwaysFindsAChunkOffLayerNine)
+{
+    for (int k = 0; k < 12; ++k) {
+        const std::string field = "hdframe" + std::to_string(k);
+        const auto chunks = list(field);
+        ASSERT_GE(chunks.size(), 5u);
+        EXPECT_FALSE(chunks.back().offContinue) << field;
+        for (std::size_t i = 1; i + 1 < chunks.size(); ++i) {
+            EXPECT_FALSE(chunks[i].offContinue && chunks[i + 1].offContinue) << field << " entries " << i << ", " << i + 1;
+        }
+    }
+}
+
+TEST_F(StageContent, DifficultyRisesAndEachStageHasItsOwnLook)
+{
+    auto average = [&](int k) {
+        const auto chunks = list("hdframe" + std::to_string(k));
+        double sum = 0;
+        for (std::size_t i = 1; i < chunks.size(); ++i) sum += obstacleCells(chunks[i]);
+        return sum / static_cast<double>(chunks.size() - 1);
+    };
+    EXPECT_LT(average(0), average(5));
+    EXPECT_LT(average(5), average(11));
+
+    std::set<std::string> colours;
+    for (int k = 1; k <= 12; ++k) {
+        const std::string name = "backdrop_" + std::to_string(k);
+        ASSERT_TRUE(templates_.contains(name)) << name;
+        colours.insert(templates_[name]["components"][0]["color"].get<std::string>());
+    }
+    EXPECT_EQ(colours.size(), 12u);
+}
+
+TEST_F(StageContent, TheGameStateNamesAtLeastFourStages)
+{
+    std::set<std::string> names;
+    for (const auto& object : scene_["objects"]) {
+        for (const auto& c : object.value("components", json::array())) {
+            if (c["class"] == "eventCon") {
+                for (const auto& n : c["stage"]) names.insert(n.get<std::string>());
+            }
+        }
+    }
+    EXPECT_GE(names.size(), 4u);
+}
