@@ -6,6 +6,7 @@
 #include "platform/render/LensFlare.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "platform/render/WorldText.hpp"
 #include "platform/render/TrailRenderer.hpp"
 #include "platform/scene/ClassRegistry.hpp"
 
@@ -16,6 +17,7 @@ void registerRenderClasses(ClassRegistry& registry)
     registry.add(Camera::info());
     registry.add(SpriteRenderer::info());
     registry.add(MeshRenderer::info());
+    registry.add(WorldText::info());
     registry.add(LensFlare::info());
     registry.add(ParticleSystem::info());
     registry.add(TrailRenderer::info());
