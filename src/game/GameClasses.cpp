@@ -2,6 +2,8 @@
 
 #include "core/eventCon.hpp"
 #include "player/MoveByPad.hpp"
+#include "player/heartAdd.hpp"
+#include "player/hearts.hpp"
 #include "world/Score.hpp"
 #include "world/bestScore.hpp"
 #include "world/childComposite.hpp"
@@ -16,6 +18,8 @@ void registerGameClasses(platform::ClassRegistry& registry)
 {
     registry.add(eventCon::info());
     registry.add(MoveByPad::info());
+    registry.add(hearts::info());
+    registry.add(heartAdd::info());
     registry.add(delNcre::info());
     registry.add(transport::info());
     registry.add(childComposite::info());

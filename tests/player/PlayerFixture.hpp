@@ -1,6 +1,6 @@
 #pragma once
 // A small course built in code for the player controller: physics, input and
-// UI systems, floor and ceiling rows of "hurdle" tiles, a game state, a stand-in
+// UI systems, floor and ceiling rows of "hurdle" tiles, a game state, the
 // Score on "score" and a playerCube set up as the main scene sets it up.
 
 #include "core/eventCon.hpp"
@@ -14,32 +14,11 @@
 #include "platform/ui/UiSystem.hpp"
 #include "player/MoveByPad.hpp"
 #include "support/TestWorld.hpp"
+#include "world/Score.hpp"
 
 #include <string>
 
 namespace player_test {
-
-// The score as far as the player uses it: points and the count-up it starts.
-class Score : public platform::Behaviour {
-public:
-    static const platform::ClassInfo& info()
-    {
-        static const platform::ClassInfo info = platform::ClassBuilder<Score>("Score")
-                                                    .field("score", &Score::score)
-                                                    .sequence("dururuk", &Score::dururuk)
-                                                    .build();
-        return info;
-    }
-    const platform::ClassInfo& classInfo() const override { return info(); }
-
-    int score = 0;
-    int countUps = 0;
-    platform::Sequence dururuk()
-    {
-        ++countUps;
-        co_return;
-    }
-};
 
 // Layout of the main scene: floor top at y -1.56, ceiling bottom at 3.28.
 constexpr float kFloorTop = -1.56f;
@@ -53,7 +32,7 @@ protected:
     platform::UiSystem ui{world, inputSystem};
     platform::LocalAnalytics analytics{{}};
     platform::SceneObject& canvas = world.createObject("Canvas");
-    Score* score = nullptr;
+    ::Score* score = nullptr;
 
     PlayerTest()
     {
@@ -67,7 +46,7 @@ protected:
         platform::log().clear();
         canvas.add<platform::Canvas>();
         world.createObject("clr", &canvas).setActive(false);
-        score = &world.createObject("score").add<Score>();
+        score = &world.createObject("score").add<::Score>();
         world.createObject("gameState").add<eventCon>();
         for (int x = -3; x <= 3; ++x) {
             tile(x, kFloorTop - 0.5f);
