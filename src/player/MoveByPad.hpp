@@ -14,15 +14,21 @@
 //   onStart         stageSetting, face names, heart row drawn, worn items
 //   update          the tap (Fire1 down this frame, pointer not over the UI)
 //   onTriggerBegin  the landing (reaches a disabled controller too)
+//   onContactBegin  an enemy, the stage end or a heart pick-up, tested in that
+//                   order, the first match handled (MoveByPadContacts.cpp,
+//                   MoveByPadStageEnd.cpp); reaches a disabled controller too
+//   onLeftView      leaving the view to the left knocks the character out
 // Sequences and operations run in game time unless they say otherwise.
 //
-//   onContactBegin  an enemy, the stage end or a heart pick-up, tested in that
-//                   order (MoveByPadContacts.cpp, MoveByPadStageEnd.cpp)
-//   onLeftView      leaving the view to the left knocks the character out
-//
 // The heart row's count is the images under "hearts" that are not marked for
-// destruction: the heart a lethal hit removes stays findable until the frame
-// ends, and must not count again for a later step or the leave-view check.
+// destruction: the heart a lethal hit removes must not count again for a later
+// step of the same frame or the leave-view check. A character's run is counted
+// (kkyac) at most once, whichever path comes first.
+//
+// The stage end stops the chunks, the front sensor's speed controller (its
+// push-back and recovery) and the player's own mover, so nothing sets the
+// course moving again until the stage-clear side does. From the exit door on,
+// inEnding is true and further stage ends are ignored.
 //
 // Calls into behaviours whose classes are not linked in yet (sprTrans,
 // miniItems, restart, bgm, fader, netNad_vesk, esc_vesk, bestGsrv_vesk) go by
@@ -211,7 +217,7 @@ private:
     void placeScorePopUp(const platform::SceneObject& at);
     platform::AudioSource* cameraSource() const;
 
-    bool knockedOut_ = false;  // this character's run has been counted
+    bool knockedOut_ = false;  // this character's run has been counted (a continue makes a new character)
 
     // Lookups into behaviours of other parts of the game.
     void drawHeartRow();
