@@ -2,6 +2,8 @@
 
 #include "core/eventCon.hpp"
 #include "player/MoveByPad.hpp"
+#include "player/heartAdd.hpp"
+#include "player/hearts.hpp"
 #include "run/oneFireStart.hpp"
 #include "run/restart.hpp"
 #include "run/startt.hpp"
@@ -22,6 +24,8 @@ void registerGameClasses(platform::ClassRegistry& registry)
 {
     registry.add(eventCon::info());
     registry.add(MoveByPad::info());
+    registry.add(hearts::info());
+    registry.add(heartAdd::info());
     registry.add(delNcre::info());
     registry.add(transport::info());
     registry.add(childComposite::info());

@@ -11,6 +11,8 @@
 #include "platform/render/Camera.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "player/PlayerLookups.hpp"
+#include "player/hearts.hpp"
+#include "world/fcheck.hpp"
 
 #include <string>
 #include <vector>
@@ -112,6 +114,7 @@ const ClassInfo& MoveByPad::info()
                                       .field("bulle", &MoveByPad::bulle)
                                       .field("bullesheck", &MoveByPad::bullesheck)
                                       .field("pistoldelay", &MoveByPad::pistoldelay)
+                                      .field("inEnding", &MoveByPad::inEnding)
                                       .operation("stageSetting", &MoveByPad::stageSetting)
                                       .operation("headTrg", &MoveByPad::headTrg)
                                       .operation("flipp", &MoveByPad::flipp)
@@ -127,6 +130,10 @@ const ClassInfo& MoveByPad::info()
                                       .sequence("runNstop", &MoveByPad::runNstop)
                                       .sequence("flapperDelay", &MoveByPad::flapperDelay)
                                       .sequence("att", &MoveByPad::att)
+                                      .sequence("hited", &MoveByPad::hited)
+                                      .sequence("kkyac", &MoveByPad::kkyac)
+                                      .sequence("rst", &MoveByPad::rst)
+                                      .sequence("ending", &MoveByPad::ending)
                                       .build();
     return info;
 }
@@ -136,7 +143,8 @@ Body2D* MoveByPad::body() const { return object().get<Body2D>(); }
 void MoveByPad::onCreate()
 {
     SceneObject* score = world().find("score");
-    scr = scoree = (score && score->componentNamed("Score")) ? score->ref() : Object{};
+    Score* points = score ? score->get<Score>() : nullptr;
+    scr = scoree = points ? points->ref<Score>() : Ref<Score>{};
     SceneObject* canvas = world().find("Canvas");
     SceneObject* panel = canvas ? canvas->findChild("clr") : nullptr;
     clr = panel ? panel->ref() : Object{};
@@ -207,10 +215,7 @@ void MoveByPad::onStart()
     SceneObject* items = object().findChild("itms");
     SceneObject* wingItem = items ? items->findChild("2") : nullptr;
     wing = wingItem ? wingItem->ref() : Object{};
-    ht.clear();
-    if (SceneObject* row = hearts.get()) {
-        for (UiImage* image : row->getAllInChildren<UiImage>()) ht.push_back(image->ref<UiImage>());
-    }
+    ht = liveHearts();
 }
 
 // The item string "cha<miniN>": one letter per item position, "0" not owned.
@@ -313,9 +318,15 @@ void MoveByPad::regrav()
     applyGravitySign(true);
 }
 
-void MoveByPad::drawHeartRow() { player_lookups::callOn(hearts.get(), "hearts", "heartV"); }
+void MoveByPad::drawHeartRow()
+{
+    if (auto* row = hearts ? hearts->get<::hearts>() : nullptr) row->heartV();
+}
 
-void MoveByPad::armFrontSensor() { player_lookups::setFieldOn(fcheck.get(), "fcheck", "chechok", true); }
+void MoveByPad::armFrontSensor()
+{
+    if (auto* sensor = fcheck ? fcheck->get<::fcheck>() : nullptr) sensor->chechok = true;
+}
 
 void MoveByPad::resetSpringOffset()
 {
@@ -325,12 +336,10 @@ void MoveByPad::resetSpringOffset()
 
 void MoveByPad::addLandingPoint()
 {
-    Behaviour* score = player_lookups::behaviourOn(scoree.get(), "Score");
-    if (!score) return;
-    const nlohmann::json points = player_lookups::fieldOf(*score, "score");
-    if (!points.is_number_integer()) return;
-    player_lookups::setField(*score, "score", points.get<int>() + 1);
-    score->startSequence("dururuk");
+    Score* points = scoree.get();
+    if (!points) return;
+    points->score += 1;
+    points->startSequence(points->dururuk(), "dururuk");
 }
 
 // The flap is the wing's own sound, heard from the main camera.

@@ -14,16 +14,26 @@
 //   onStart         stageSetting, face names, heart row drawn, worn items
 //   update          the tap (Fire1 down this frame, pointer not over the UI)
 //   onTriggerBegin  the landing (reaches a disabled controller too)
+//   onContactBegin  an enemy, the stage end or a heart pick-up, tested in that
+//                   order, the first match handled (MoveByPadContacts.cpp,
+//                   MoveByPadStageEnd.cpp); reaches a disabled controller too
+//   onLeftView      leaving the view to the left knocks the character out
 // Sequences and operations run in game time unless they say otherwise.
 //
-// The contact half (enemies, the stage end, heart pick-ups, leaving the view,
-// and the sequences hited, kkyac, rst and ending) joins this class with its own
-// hooks; the fields it uses are declared here already.
+// The heart row's count is the images under "hearts" that are not marked for
+// destruction: the heart a lethal hit removes must not count again for a later
+// step of the same frame or the leave-view check. A character's run is counted
+// (kkyac) at most once, whichever path comes first.
 //
-// Calls into behaviours that other parts of the game provide (Score, hearts,
-// fcheck, sprTrans, miniItems) go by class and member name through their
-// ClassInfo, each in one private function; a missing object or behaviour makes
-// that step do nothing.
+// The stage end stops the chunks, the front sensor's speed controller (its
+// push-back and recovery) and the player's own mover, so nothing sets the
+// course moving again until the stage-clear side does. From the exit door on,
+// inEnding is true and further stage ends are ignored.
+//
+// Calls into behaviours whose classes are not linked in yet (sprTrans,
+// miniItems, restart, bgm, fader, netNad_vesk, esc_vesk, bestGsrv_vesk) go by
+// class and member name, each in one private function; a missing object or
+// behaviour makes that step do nothing.
 
 #include "platform/Engine.hpp"
 #include "platform/anim/Animator.hpp"
@@ -31,11 +41,13 @@
 #include "platform/physics2d/Collider2D.hpp"
 #include "platform/render/SpriteAsset.hpp"
 #include "platform/ui/UiImage.hpp"
+#include "world/Score.hpp"
 
 #include <string>
 #include <vector>
 
 namespace platform {
+class AudioSource;
 class Body2D;
 } // namespace platform
 
@@ -69,11 +81,11 @@ public:
     // One animation set per character, indexed by eventCon.miniN; the last two
     // are the exit door ("outdoor") and the bonus ("point").
     std::vector<platform::Asset<platform::AnimationSet>> minis;
-    Object scoree;               // the object "score" when it carries a Score, taken when created
+    Ref<Score> scoree;           // the Score of the object "score", taken when created
     Object clr;                  // the stage-clear panel, child "clr" of "Canvas"
     platform::Asset<platform::SpriteAsset> outdoorBt1;  // exit door, closed
     platform::Asset<platform::SpriteAsset> outdoorBt2;  // exit door, open
-    Object scr;                  // the same score object as scoree
+    Ref<Score> scr;              // the same Score as scoree
     Sound getItem, getItem2;     // pick-up sounds
     Object stargett;             // the star row "starget"
     Object stargetstar;          // template: one star of the star row
@@ -135,11 +147,17 @@ public:
     Object bulle;                // template: replaces "tile_obj" under "enm_bulle"
     Object bullesheck;           // template: replaces "tile_obj" under "enm_bullesheck"
     float pistoldelay = 0;       // game seconds waited by pistalDelay
+    // True from the exit door on: the game stays in the ending. A stage end
+    // met meanwhile is ignored, and the stage-clear side reads this so that
+    // closing a panel does not start another stage.
+    bool inEnding = false;
 
     void onCreate() override;
     void onStart() override;
     void update() override;
     void onTriggerBegin(const platform::Contact2D& contact) override;
+    void onContactBegin(const platform::Contact2D& contact) override;
+    void onLeftView() override;
 
     // Operations.
     void stageSetting();
@@ -163,6 +181,15 @@ public:
     platform::Sequence runNstop();
     platform::Sequence flapperDelay();
     platform::Sequence att();
+    // The blink after a hit, in real seconds: no enemy hurts for ten blinks.
+    platform::Sequence hited();
+    // The knock-out: everything stands still for half a real second, then the
+    // character tumbles off at time scale 1 and the run is counted once.
+    platform::Sequence kkyac();
+    // Waits two seconds of play, then opens the result screen.
+    platform::Sequence rst();
+    // The closing sequence after the last stage's exit door (game time).
+    platform::Sequence ending();
 
 private:
     platform::Body2D* body() const;
@@ -171,10 +198,38 @@ private:
     void showWornItems();
     void applyGravitySign(bool sameAsScale);
 
+    // The heart images under hearts, less those already marked for destruction.
+    std::vector<Ref<platform::UiImage>> liveHearts() const;
+    void hitByEnemy();
+    void knockOut();
+    void pickUpHeart(platform::SceneObject& pickup);
+    void reachStageEnd(platform::SceneObject& goal);
+    void stopCourse();
+    void haltSpeedController();
+    void storeStars();
+    void awardFiveStarMarks();
+    void awardStars(const char* achievement, int awardStep);
+    void openExitDoor(platform::SceneObject& goal);
+    void giveBonus(platform::SceneObject& goal);
+    void winCharacter(platform::SceneObject& goal);
+    void showStarRow();
+    void disableController();
+    void placeScorePopUp(const platform::SceneObject& at);
+    platform::AudioSource* cameraSource() const;
+
+    bool knockedOut_ = false;  // this character's run has been counted (a continue makes a new character)
+
     // Lookups into behaviours of other parts of the game.
     void drawHeartRow();
     void armFrontSensor();
     void resetSpringOffset();
     void addLandingPoint();
     void playWingSound();
+    void useUpWing();
+    void openResultScreen();
+    void grantExtraHeart();
+    void reportAchievement(const std::string& name);
+    void markEscEnding();
+    void startEndingMusic();
+    void startFade(const char* sequence, float seconds);
 };

@@ -48,7 +48,7 @@ TEST_P(FlipTest, ATapFliesToTheOtherSurfaceLandsTurnedOverAndScoresOnce)
     EXPECT_EQ(player.object().localScale().y, player.chaScale.y);
     EXPECT_EQ(body->gravityScale > 0, player.chaScale.y > 0);
     EXPECT_EQ(score->score, 1);
-    EXPECT_EQ(score->countUps, 1);
+    EXPECT_EQ(score->previousScore, 1);  // the count-up ran
     for (auto* box : player.object().getAll<BoxCollider2D>()) {
         if (box->isTrigger) {
             EXPECT_FALSE(box->enabled());

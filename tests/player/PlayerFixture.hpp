@@ -1,6 +1,6 @@
 #pragma once
 // A small course built in code for the player controller: physics, input and
-// UI systems, floor and ceiling rows of "hurdle" tiles, a game state, a stand-in
+// UI systems, floor and ceiling rows of "hurdle" tiles, a game state, the
 // Score on "score" and a playerCube set up as the main scene sets it up.
 
 #include "core/eventCon.hpp"
@@ -13,33 +13,12 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "player/MoveByPad.hpp"
+#include "world/Score.hpp"
 #include "support/TestWorld.hpp"
 
 #include <string>
 
 namespace player_test {
-
-// The score as far as the player uses it: points and the count-up it starts.
-class Score : public platform::Behaviour {
-public:
-    static const platform::ClassInfo& info()
-    {
-        static const platform::ClassInfo info = platform::ClassBuilder<Score>("Score")
-                                                    .field("score", &Score::score)
-                                                    .sequence("dururuk", &Score::dururuk)
-                                                    .build();
-        return info;
-    }
-    const platform::ClassInfo& classInfo() const override { return info(); }
-
-    int score = 0;
-    int countUps = 0;
-    platform::Sequence dururuk()
-    {
-        ++countUps;
-        co_return;
-    }
-};
 
 // Layout of the main scene: rows of 0.32 x 0.3 tiles whose boxes sit 0.01 low,
 // floor top at y -1.36 and ceiling bottom at 1.34, nine rows apart; the
@@ -57,7 +36,7 @@ protected:
     platform::UiSystem ui{world, inputSystem};
     platform::LocalAnalytics analytics{{}};
     platform::SceneObject& canvas = world.createObject("Canvas");
-    Score* score = nullptr;
+    ::Score* score = nullptr;
 
     PlayerTest()
     {
@@ -71,7 +50,7 @@ protected:
         platform::log().clear();
         canvas.add<platform::Canvas>();
         world.createObject("clr", &canvas).setActive(false);
-        score = &world.createObject("score").add<Score>();
+        score = &world.createObject("score").add<::Score>();
         world.createObject("gameState").add<eventCon>();
         for (int x = -6; x <= 6; ++x) {
             tile(0.32f * static_cast<float>(x), kFloorTop - 0.15f);

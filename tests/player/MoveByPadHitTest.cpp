@@ -1,0 +1,191 @@
+// Enemy contacts, the blink, the knock-out, leaving the view and heart pick-ups.
+
+#include "player/ContactFixture.hpp"
+
+#include <algorithm>
+
+using namespace platform;
+using player_test::ContactTest;
+
+namespace {
+
+struct AfterHit {
+    int shown;
+    int heartN;
+    float diffN;
+    bool knockedOut;
+};
+
+} // namespace
+
+TEST_F(ContactTest, ThreeHeartsAreLostInOrderAndTheThirdKnocksOut)
+{
+    MoveByPad& player = playerWithHearts(2);
+    ASSERT_EQ(shownHearts(), 3);
+    const AfterHit expected[] = {{2, 1, -0.5f, false}, {1, 0, -1.0f, false}, {0, 0, -1.5f, true}};
+    for (const AfterHit& step : expected) {
+        touch(player, enemy());
+        frames();
+        EXPECT_EQ(shownHearts(), step.shown);
+        EXPECT_EQ(state().heartN, step.heartN);
+        EXPECT_FLOAT_EQ(state().diffN, step.diffN);
+        EXPECT_EQ(player.isSequenceRunning("kkyac"), step.knockedOut);
+        EXPECT_EQ(player.isSequenceRunning("hited"), !step.knockedOut);
+        if (!step.knockedOut) waitOutBlink();
+    }
+    frames(40);  // the run is counted after the half second of standstill
+    EXPECT_EQ(state().playCount, 1);
+    EXPECT_EQ(world.store().getInt("flowerN"), state().flowerN);
+}
+
+TEST_F(ContactTest, AWingHitCostsNoHeartUsesTheWingAndStillBlinks)
+{
+    MoveByPad& player = playerWithHearts(0);
+    SceneObject* wing = player.object().findChild("itms/2");
+    wing->add<player_test::miniItems>();
+    wing->setActive(true);
+    touch(player, enemy());
+    frames();
+    EXPECT_EQ(shownHearts(), 1);
+    EXPECT_EQ(state().diffN, 0);
+    EXPECT_EQ(countOf("ItmWing"), 1);
+    EXPECT_FALSE(player.hitok);
+    EXPECT_FALSE(player.isSequenceRunning("kkyac"));
+    waitOutBlink();
+    EXPECT_TRUE(player.hitok);
+    EXPECT_FALSE(player.wig);
+    EXPECT_EQ(player.object().layer(), 10);
+}
+
+TEST_F(ContactTest, ContactsDuringTheBlinkDoNothing)
+{
+    MoveByPad& player = playerWithHearts(2);
+    touch(player, enemy());
+    frames(10);
+    EXPECT_EQ(player.object().layer(), 27);
+    touch(player, enemy());
+    frames();
+    EXPECT_EQ(shownHearts(), 2);
+    EXPECT_EQ(state().heartN, 1);
+    EXPECT_FLOAT_EQ(state().diffN, -0.5f);
+}
+
+TEST_F(ContactTest, DiffStaysAtItsLowestAfterTheSixthLostHeart)
+{
+    MoveByPad& player = playerWithHearts(7);
+    for (int hit = 0; hit < 7; ++hit) {
+        touch(player, enemy());
+        frames();
+        waitOutBlink();
+    }
+    EXPECT_EQ(shownHearts(), 1);
+    EXPECT_FLOAT_EQ(state().diffN, -2.5f);
+}
+
+// The lethal hit's heart is still found until the frame ends; a second lethal
+// contact in a later physics step of the same frame, or the leave-view check,
+// must not count the run again.
+TEST_F(ContactTest, TwoLethalContactsInOneFrameCountOneRun)
+{
+    MoveByPad& player = playerWithHearts(0);
+    score->score = 30;
+    touch(player, enemy());
+    touch(player, enemy());
+    player.object().setPosition({-20, 0, 0});
+    player.onLeftView();
+    frames(40);
+    EXPECT_EQ(state().playCount, 1);
+    EXPECT_EQ(state().playTotalCount, 1);
+    EXPECT_EQ(state().scrp, 30);
+}
+
+// After a knock-out by leaving the view the hearts stay until the result
+// screen; tumbling back into view and out again must not count a second run.
+TEST_F(ContactTest, LeavingTheViewTwiceBeforeTheResultScreenCountsOneRun)
+{
+    MoveByPad& player = playerWithHearts(1);
+    player.object().setPosition({-20, 0, 0});
+    player.onLeftView();
+    frames(30);
+    player.onLeftView();
+    frames(40);
+    EXPECT_EQ(state().playCount, 1);
+    EXPECT_EQ(state().playTotalCount, 1);
+}
+
+TEST_F(ContactTest, TheKnockOutStandsStillThenOpensTheResultScreenOnce)
+{
+    MoveByPad& player = playerWithHearts(0);
+    touch(player, enemy());
+    EXPECT_EQ(world.time().timeScale(), 0);
+    frames(26);  // half a second of real time, then time scale 1
+    EXPECT_EQ(world.time().timeScale(), 1);
+    EXPECT_EQ(player.object().layer(), 31);
+    EXPECT_EQ(player_test::calls().size(), 0u);
+    frames(110);  // two seconds of play at time scale 1
+    EXPECT_EQ(countOf("rrest"), 1);
+}
+
+TEST_F(ContactTest, NoResultScreenWhenOneIsAlreadyShowing)
+{
+    MoveByPad& player = playerWithHearts(0);
+    world.createObject("result");
+    touch(player, enemy());
+    frames(150);
+    EXPECT_EQ(countOf("rrest"), 0);
+}
+
+namespace {
+struct LeaveCase {
+    const char* name;
+    bool blinking;
+    bool heartsRemoved;
+    bool knockedOut;
+};
+class PlayerLeaveViewTest : public ContactTest, public ::testing::WithParamInterface<LeaveCase> {};
+} // namespace
+
+TEST_P(PlayerLeaveViewTest, KnocksOutOnlyWithHeartsLeftAndNotBlinking)
+{
+    const LeaveCase& c = GetParam();
+    MoveByPad& player = playerWithHearts(1);
+    if (c.blinking) touch(player, enemy());
+    if (c.heartsRemoved) {
+        for (UiImage* image : row.getAllInChildren<UiImage>()) world.destroy(image->object());
+    }
+    frames();
+    player.object().setPosition({-20, 0, 0});  // left of the camera's left edge
+    player.onLeftView();
+    EXPECT_EQ(player.isSequenceRunning("kkyac"), c.knockedOut);
+    frames(40);
+    EXPECT_EQ(state().playCount, c.knockedOut ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlayerLeaveViewTest,
+                         ::testing::Values(LeaveCase{"inPlay", false, false, true},
+                                           LeaveCase{"blinking", true, false, false},
+                                           LeaveCase{"afterResultScreen", false, true, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ContactTest, LeavingTheViewOnTheRightDoesNothing)
+{
+    MoveByPad& player = playerWithHearts(0);
+    player.object().setPosition({20, 0, 0});
+    player.onLeftView();
+    EXPECT_FALSE(player.isSequenceRunning("kkyac"));
+}
+
+// The saved count is what a continue restores, so a pick-up must leave it.
+TEST_F(ContactTest, AHeartPickUpAddsAHeartForThisAttemptOnly)
+{
+    world.store().setInt("heartN", 1);
+    MoveByPad& player = playerWithHearts(1);
+    auto& pickup = world.createObject("hp");
+    pickup.setTag("hp");
+    touch(player, pickup);
+    frames();
+    EXPECT_EQ(state().heartN, 2);
+    EXPECT_EQ(shownHearts(), 3);
+    EXPECT_EQ(world.find("hp"), nullptr);
+    EXPECT_EQ(world.store().getInt("heartN"), 1);
+}
