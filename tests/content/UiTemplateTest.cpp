@@ -4,6 +4,9 @@
 
 #include "support/TestWorld.hpp"
 
+#include "game/GameClasses.hpp"
+#include "platform/audio/AudioLoader.hpp"
+#include "platform/audio/AudioSystem.hpp"
 #include "platform/content/SceneLoader.hpp"
 #include "platform/render/SpriteLoader.hpp"
 #include "platform/scene/ClassRegistry.hpp"
@@ -36,13 +39,16 @@ nlohmann::json readJson(const fs::path& file)
 
 class UiTemplate : public testing_support::WorldTest {
 protected:
+    AudioSystem audio{world, {.headless = true}};
     ClassRegistry classes;
     SceneLoader loader{classes, assets};
 
     UiTemplate()
     {
         registerEngineClasses(classes);
+        registerGameClasses(classes);
         loadSprites(world, assets / "sprites");
+        loadAudio(world, assets);
         loader.loadSceneFile(world, fs::path(VESKELIN_TEST_DATA) / "ui/ui_panels.json");
     }
 
@@ -133,33 +139,45 @@ TEST_F(UiTemplate, RowsThatTheGameEmptiesHoldNoImagesOfTheirOwn)
     ASSERT_NE(world.findTemplate("scrtxt"), nullptr);
 }
 
+// A binding either targets an object of the copy or finds a scene object by
+// path when clicked (the run flow's wall "rstWall" lives outside the template).
 struct Bound {
     const char* button;
+    std::size_t index;
     const char* target;
+    const char* find;
     const char* component;
     const char* operation;
 };
 
 const Bound boundButtons[] = {
-    {"Canvas/title/startBt", "Canvas/title/startBt", "startt", "start"},
-    {"Canvas/pauseBts/pause", "Canvas/pauseBts/pause", "pauseBt", "pause"},
-    {"Canvas/pauseBts/pusBt", "Canvas/pauseBts/pusBt", "pauseBt", "pause"},
-    {"Canvas/extra", "Canvas/extra", "buttonX", "disActive"},
-    {"Canvas/result/rwdBt_heart", "Canvas/result/rwdBt_heart", "netAdCall_vesk", "callAd"},
-    {"Canvas/eftxts/rwdBt", "Canvas/eftxts/rwdBt", "netAdCall_vesk", "callAd"},
-    {"Canvas/ButtonShare", "Canvas/ButtonShare", "SharingBt", "sstart"},
-    {"Canvas/ButtonSoundOx", "Canvas/ButtonSoundOx", "buttonSoundOx", "check"},
+    {"Canvas/title/startBt", 0, "Canvas/title/startBt", "", "startt", "start"},
+    {"Canvas/pauseBts/pause", 0, "Canvas/pauseBts/pause", "", "pauseBt", "pause"},
+    {"Canvas/pauseBts/pusBt", 0, "Canvas/pauseBts/pusBt", "", "pauseBt", "pause"},
+    {"Canvas/extra", 0, "Canvas/extra", "", "buttonX", "disActive"},
+    {"Canvas/extra", 1, nullptr, "rstWall", "restart", "clr"},
+    {"Canvas/result/retry", 0, nullptr, "rstWall", "restart", "rest"},
+    {"Canvas/result/rwdBt_heart", 0, nullptr, "rstWall", "restart", "rest"},
+    {"Canvas/result/toTitle", 0, nullptr, "rstWall", "restart", "restt"},
+    {"Canvas/clr/box/next", 0, nullptr, "rstWall", "restart", "clr"},
+    {"Canvas/eftxts/rwdBt", 0, "Canvas/eftxts/rwdBt", "", "netAdCall_vesk", "callAd"},
+    {"Canvas/ButtonShare", 0, "Canvas/ButtonShare", "", "SharingBt", "sstart"},
+    {"Canvas/ButtonSoundOx", 0, "Canvas/ButtonSoundOx", "", "buttonSoundOx", "check"},
 };
 
-TEST_F(UiTemplate, ButtonsCallTheirOperationsOnObjectsOfThePlacedCopy)
+TEST_F(UiTemplate, ButtonsCallTheirOperationsOnObjectsOfThePlacedCopyOrOnTheRunFlowsWall)
 {
     for (const auto& b : boundButtons) {
         auto* button = at(b.button).get<UiButton>();
         ASSERT_NE(button, nullptr) << b.button;
-        ASSERT_EQ(button->onClick.size(), 1u) << b.button;
-        const ButtonBinding& binding = button->onClick.front();
-        ASSERT_NE(binding.target.get(), nullptr) << b.button;
-        EXPECT_EQ(binding.target.get(), &at(b.target)) << b.button;
+        ASSERT_LT(b.index, button->onClick.size()) << b.button;
+        const ButtonBinding& binding = button->onClick[b.index];
+        if (b.target) {
+            EXPECT_EQ(binding.target.get(), &at(b.target)) << b.button;
+        } else {
+            EXPECT_EQ(binding.target.get(), nullptr) << b.button;
+        }
+        EXPECT_EQ(binding.find, b.find) << b.button;
         EXPECT_EQ(binding.component, b.component) << b.button;
         EXPECT_EQ(binding.operation, b.operation) << b.button;
     }
