@@ -267,6 +267,12 @@ void MoveByPad::update()
 
 void MoveByPad::onTriggerBegin(const Contact2D& contact)
 {
+    // The course's enemies and heart pick-ups are trigger colliders, so that
+    // they never close the way; touching them is handled as a contact.
+    if (contact.object && (contact.object->compareTag("enemy") || contact.object->compareTag("hp"))) {
+        onContactBegin(contact);
+        return;
+    }
     if (!contact.object || !contact.object->compareTag("hurdle") || !dlytrg) return;
     chaScale.y = -chaScale.y;
     object().setLocalScale(chaScale);

@@ -13,7 +13,8 @@
 //                   and score references, title check, chaScale and orGravity
 //   onStart         stageSetting, face names, heart row drawn, worn items
 //   update          the tap (Fire1 down this frame, pointer not over the UI)
-//   onTriggerBegin  the landing (reaches a disabled controller too)
+//   onTriggerBegin  the landing (reaches a disabled controller too); an overlap
+//                   with a trigger tagged "enemy" or "hp" is handled as a contact
 //   onContactBegin  an enemy, the stage end or a heart pick-up, tested in that
 //                   order, the first match handled (MoveByPadContacts.cpp,
 //                   MoveByPadStageEnd.cpp); reaches a disabled controller too

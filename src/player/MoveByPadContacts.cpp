@@ -50,7 +50,10 @@ void MoveByPad::onContactBegin(const Contact2D& contact)
 {
     SceneObject* other = contact.body ? &contact.body->object() : contact.object;
     if (!other) return;
-    if (other->compareTag("enemy") && hitok) {
+    // An enemy of the course is a collider on its chunk's body: its own object
+    // carries the tag.
+    const bool enemy = other->compareTag("enemy") || (contact.object && contact.object->compareTag("enemy"));
+    if (enemy && hitok) {
         hitByEnemy();
     } else if (other->name() == "newCha(Clone)") {
         reachStageEnd(*other);
