@@ -1,7 +1,7 @@
 #pragma once
 // Typed, checked reading of one JSON object of sound or music data. Every failure throws
 // AudioDataError prefixed with `where` (file and place, e.g. `effects.json: sound "blip",
-// part 1`), so the person who wrote the data sees which field to fix and why.
+// parts[0]`), so the person who wrote the data sees which field to fix and why.
 
 #include <limits>
 #include <nlohmann/json.hpp>

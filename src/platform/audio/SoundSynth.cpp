@@ -41,7 +41,7 @@ SoundSynth::Sound SoundSynth::readSound(const nlohmann::json& value, const std::
         fields.fail("\"parts\" must be a non-empty array of parts, got " + JsonFields::typeName(parts));
     }
     for (std::uint32_t i = 0; i < parts.size(); ++i) {
-        sound.parts.push_back(readPart(parts[i], where + ", part " + std::to_string(i + 1), i));
+        sound.parts.push_back(readPart(parts[i], where + ", parts[" + std::to_string(i) + "]", i));
     }
     return sound;
 }

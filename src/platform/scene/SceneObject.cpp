@@ -44,16 +44,27 @@ void SceneObject::refreshActive(bool parentActive)
 {
     bool now = activeSelf_ && parentActive && world_.sceneLoaded(scene_);
     if (now == activeInHierarchy_) return;
-    activeInHierarchy_ = now;
     if (now) {
-        world_.objectActivated(*this);
-    } else {
-        world_.objectDeactivated(*this);
+        std::vector<SceneObject*> woken;
+        markActive(woken);
+        world_.runActivation(woken);
+        return;
     }
+    activeInHierarchy_ = false;
+    world_.objectDeactivated(*this);
     // Hooks may have re-parented or deactivated things: walk a snapshot.
     auto children = children_;
     for (auto& c : children) {
-        if (c->parent_ == this) c->refreshActive(activeInHierarchy_);
+        if (c->parent_ == this) c->refreshActive(false);
+    }
+}
+
+void SceneObject::markActive(std::vector<SceneObject*>& woken)
+{
+    activeInHierarchy_ = true;
+    woken.push_back(this);
+    for (auto& c : children_) {
+        if (c->activeSelf_ && !c->activeInHierarchy_) c->markActive(woken);
     }
 }
 

@@ -165,6 +165,9 @@ private:
         for (const auto& c : children_) c->collectInChildren(out, includeInactive);
     }
     void refreshActive(bool parentActive);
+    // Marks this object and its descendants that become active, parent first,
+    // without running hooks: the hooks then find every one of them by name.
+    void markActive(std::vector<SceneObject*>& woken);
     void markTransformChanged();
     Vec3 parentScale() const;
 

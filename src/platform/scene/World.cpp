@@ -58,8 +58,13 @@ Scene& World::beginSceneBuild(std::string name)
 void World::finishSceneBuild()
 {
     building_ = nullptr;
-    auto roots = active_->roots_;
-    for (auto& root : roots) root->refreshActive(true);
+    // Every object of the scene is active before the first hook runs, so that a
+    // behaviour created early finds one that comes later in the file.
+    std::vector<SceneObject*> woken;
+    for (auto& root : active_->roots_) {
+        if (root->activeSelf_ && !root->activeInHierarchy_) root->markActive(woken);
+    }
+    runActivation(woken);
     for (Subsystem* subsystem : subsystems_) subsystem->sceneLoaded();
 }
 
@@ -414,6 +419,13 @@ void World::objectActivated(SceneObject& object)
             component->onCreate();
         }
         if (component->enabled_ && object.activeInHierarchy_) behaviourEnabled(*component);
+    }
+}
+
+void World::runActivation(const std::vector<SceneObject*>& woken)
+{
+    for (SceneObject* o : woken) {
+        if (o->activeInHierarchy_) objectActivated(*o);
     }
 }
 

@@ -160,6 +160,9 @@ public:
 
     // Engine use: called by SceneObject and Behaviour.
     void objectActivated(SceneObject& object);
+    // Runs the creation and enable hooks of objects just marked active, in
+    // order, skipping any that a hook has deactivated meanwhile.
+    void runActivation(const std::vector<SceneObject*>& woken);
     void objectDeactivated(SceneObject& object);
     void componentAttached(Behaviour& component);
     void behaviourEnabled(Behaviour& component);

@@ -158,3 +158,41 @@ TEST_F(LifecycleTest, ATemplateMadeAgainReplacesTheOlderOne)
     EXPECT_FALSE(first) << "the older template is freed";
     EXPECT_EQ(world.findTemplate("chunk"), &second);
 }
+
+namespace {
+// Looks another object up by name as soon as it is created.
+class Seeker : public Behaviour {
+public:
+    static const ClassInfo& info()
+    {
+        static const ClassInfo info = ClassBuilder<Seeker>("Seeker").field("wanted", &Seeker::wanted).build();
+        return info;
+    }
+    const ClassInfo& classInfo() const override { return info(); }
+    void onCreate() override { found = world().find(wanted) != nullptr; }
+    std::string wanted;
+    bool found = false;
+};
+} // namespace
+
+TEST_F(LifecycleTest, CreationHooksFindObjectsThatComeLaterInTheSceneOrInTheCopy)
+{
+    Seeker* early = nullptr;
+    world.setSceneBuilder([&early](World& w, const std::string& name) {
+        w.beginSceneBuild(name);
+        SceneObject& player = w.createObject("playerCube");
+        early = &player.add<Seeker>();
+        early->wanted = "hearts";
+        SceneObject& canvas = w.createObject("Canvas");
+        w.createObject("hearts", &canvas);
+        w.finishSceneBuild();
+    });
+    world.loadSceneNow("veskelin");
+    EXPECT_TRUE(early->found) << "the heart row made later in the scene is found";
+
+    SceneObject& tmpl = world.createTemplate("chunk");
+    tmpl.add<Seeker>().wanted = "enemy";
+    world.createObject("enemy", &tmpl);
+    SceneObject& copy = world.instantiate(tmpl);
+    EXPECT_TRUE(copy.get<Seeker>()->found) << "the copy's own child is found from the root's hook";
+}
