@@ -1,0 +1,175 @@
+// The main scene's game loop played headless through the program by the
+// scenario scripts of tests/scenarios, judged from the dumps they write:
+// the title, hearts lost to enemies, the result screen, the continue, stage
+// clears with stars and a won character, the next stage, the exit door and
+// the ending.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readText(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class MainSceneLoop : public ::testing::Test {
+protected:
+    fs::path dir;
+
+    // Runs tests/scenarios/<name>.txt with its OUT folder in a fresh data
+    // folder; the run must end cleanly.
+    void play(const std::string& name)
+    {
+        dir = fs::temp_directory_path() / ("veskelin-loop-" + name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::string script = readText(fs::path(VESKELIN_TEST_DATA) / ("../scenarios/" + name + ".txt"));
+        for (std::size_t at = script.find("OUT"); at != std::string::npos; at = script.find("OUT")) {
+            script.replace(at, 3, dir.string());
+        }
+        std::ofstream(dir / "script.txt") << script;
+        const std::string command = std::string(VESKELIN_BINARY) + " --headless --data-dir " +
+                                    (dir / "data").string() + " --script " + (dir / "script.txt").string() + " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string output;
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        ASSERT_EQ(pclose(pipe), 0) << output;
+    }
+
+    nlohmann::json dump(const std::string& name) const { return nlohmann::json::parse(readText(dir / (name + ".json"))); }
+};
+
+const nlohmann::json& objectAt(const nlohmann::json& dump, const std::string& path)
+{
+    for (const auto& o : dump["objects"]) {
+        if (o["path"] == path) return o;
+    }
+    static const nlohmann::json none = nlohmann::json::object();
+    ADD_FAILURE() << "no object " << path;
+    return none;
+}
+
+bool shown(const nlohmann::json& dump, const std::string& path) { return objectAt(dump, path).value("active", false); }
+
+std::string textOf(const nlohmann::json& dump, const std::string& path) { return objectAt(dump, path).value("text", ""); }
+
+// Copies under a row are named alike, so they are counted by path.
+int countOf(const nlohmann::json& dump, const std::string& path)
+{
+    int n = 0;
+    for (const auto& o : dump["objects"]) n += o["path"] == path ? 1 : 0;
+    return n;
+}
+
+int heartsShown(const nlohmann::json& dump) { return countOf(dump, "Canvas/hearts/heart(Clone)"); }
+
+int savedInt(const nlohmann::json& dump, const std::string& key)
+{
+    const auto& settings = dump["settings"];
+    return settings.contains(key) ? settings[key]["value"].get<int>() : -1;
+}
+
+} // namespace
+
+TEST_F(MainSceneLoop, FullLoopFromTheTitleThroughLostHeartsAndStageClearsIntoTheEnding)
+{
+    play("full_loop");
+
+    const auto title = dump("title");
+    EXPECT_TRUE(shown(title, "Canvas/title"));
+    EXPECT_FALSE(shown(title, "Canvas/stage"));
+    EXPECT_FALSE(shown(title, "Canvas/pauseBts/pause"));
+    EXPECT_EQ(objectAt(title, "playerCube")["behaviours"]["MoveByPad"]["enabled"], false) << "the character idles";
+
+    const auto stage6 = dump("stage6");
+    EXPECT_FALSE(shown(stage6, "Canvas/title"));
+    EXPECT_EQ(stage6["state"]["hdframeN"], 5);
+    EXPECT_EQ(textOf(stage6, "Canvas/stage"), "stage 6");
+    EXPECT_EQ(heartsShown(stage6), 2);
+    EXPECT_EQ(stage6["timeScale"], 20.0);
+
+    const auto hit = dump("oneheart");
+    EXPECT_EQ(heartsShown(hit), 1) << "the first slime took a heart";
+    EXPECT_EQ(hit["state"]["heartN"], 0);
+    EXPECT_EQ(hit["state"]["diffN"], -0.5);
+
+    const auto result = dump("result");
+    EXPECT_TRUE(shown(result, "Canvas/result"));
+    EXPECT_EQ(heartsShown(result), 0);
+    EXPECT_EQ(result["state"]["diffN"], -1.0) << "the ceiling slime took the last heart";
+    EXPECT_EQ(objectAt(result, "playerCube")["layer"], 31) << "knocked out";
+    EXPECT_EQ(result["timeScale"], 1.0);
+
+    const auto continued = dump("continue");
+    EXPECT_FALSE(shown(continued, "Canvas/result"));
+    EXPECT_EQ(heartsShown(continued), 1);
+    EXPECT_EQ(continued["timeScale"], 19.0) << "two hearts lost in the stage slow the continue by one";
+    EXPECT_EQ(textOf(continued, "Canvas/stage"), "stage 1");
+
+    const auto clear = dump("clear");
+    EXPECT_TRUE(shown(clear, "Canvas/clr"));
+    EXPECT_TRUE(shown(clear, "Canvas/eftxts/banga")) << "a new character was won";
+    EXPECT_EQ(savedInt(clear, "0star"), 3);
+    EXPECT_EQ(savedInt(clear, "stage1star5"), 0);
+    EXPECT_EQ(countOf(clear, "Canvas/clr/box/starget/stargetstar(Clone)"), 3);
+    EXPECT_EQ(clear["state"]["minilang"], 1);
+    EXPECT_EQ(savedInt(clear, "minilang"), 1);
+    EXPECT_EQ(clear["state"]["miniN"], 1);
+
+    const auto last = dump("stage12");
+    EXPECT_FALSE(shown(last, "Canvas/clr"));
+    EXPECT_EQ(last["state"]["hdframeN"], 11);
+    EXPECT_EQ(textOf(last, "Canvas/stage"), "stage 12");
+    EXPECT_EQ(last["timeScale"], 20.0);
+
+    const auto ending = dump("ending");
+    EXPECT_TRUE(shown(ending, "Canvas/ending/ending1"));
+    EXPECT_TRUE(shown(ending, "Canvas/ending/ending2"));
+    EXPECT_FALSE(shown(ending, "Canvas/fader"));
+    EXPECT_EQ(savedInt(ending, "clearN"), 1);
+    EXPECT_EQ(savedInt(ending, "11star"), 5);
+    EXPECT_EQ(objectAt(ending, "playerCube")["behaviours"]["MoveByPad"]["enabled"], false);
+    for (const char* shot : {"title", "stage6", "result", "stage1", "clear", "stage12", "ending"}) {
+        EXPECT_GT(fs::file_size(dir / (std::string(shot) + ".png")), 0u) << shot;
+    }
+}
+
+TEST_F(MainSceneLoop, StageOneIsClearedAfterOneLostHeartAndStageTwoFollows)
+{
+    play("stage1_clear");
+
+    const auto lost = dump("lost");
+    EXPECT_TRUE(shown(lost, "Canvas/result"));
+    EXPECT_EQ(heartsShown(lost), 0);
+
+    const auto clear = dump("clear");
+    EXPECT_TRUE(shown(clear, "Canvas/clr"));
+    EXPECT_EQ(savedInt(clear, "0star"), 5) << "the wall costs the attempt, not a star";
+    EXPECT_EQ(savedInt(clear, "stage1star5"), 1);
+    EXPECT_EQ(countOf(clear, "Canvas/clr/box/starget/stargetstar(Clone)"), 5);
+    EXPECT_EQ(savedInt(clear, "minilang"), 1);
+
+    const auto next = dump("stage2");
+    EXPECT_FALSE(shown(next, "Canvas/clr"));
+    EXPECT_EQ(next["state"]["hdframeN"], 1);
+    EXPECT_EQ(next["state"]["diffN"], 0.0);
+    EXPECT_EQ(textOf(next, "Canvas/stage"), "stage 2");
+    EXPECT_EQ(next["timeScale"], 20.0);
+    EXPECT_EQ(objectAt(next, "playerCube")["behaviours"]["MoveByPad"]["enabled"], true);
+    EXPECT_EQ(objectAt(next, "playerCube")["behaviours"]["Animator"]["animationSet"], "chr1") << "the won character plays on";
+}
