@@ -1,5 +1,6 @@
 #include "world/scoreTxt.hpp"
 
+#include "platform/render/WorldText.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace {
@@ -31,5 +32,7 @@ platform::Sequence scoreTxt::blink()
 
 void scoreTxt::tint(platform::Color color)
 {
+    // A pop-up on the course is a world text; one on a canvas a UI text.
     if (auto* text = object().get<platform::Text>()) text->color = color;
+    if (auto* text = object().get<platform::WorldText>()) text->color = color;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A pop-up text that blinks once before its first frame: grey and white for
-// one frame each, three times, ending white.
+// A pop-up text (a UI Text or a WorldText) that blinks once before its first
+// frame: grey and white for one frame each, three times, ending white.
 
 #include "platform/Engine.hpp"
 
