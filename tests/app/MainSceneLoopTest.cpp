@@ -149,7 +149,7 @@ TEST_F(MainSceneLoop, FullLoopFromTheTitleThroughLostHeartsAndStageClearsIntoThe
     }
 }
 
-TEST_F(MainSceneLoop, StageOneIsClearedAfterOneLostHeartAndStageTwoFollows)
+TEST_F(MainSceneLoop, StageOneIsClearedAfterOneLostHeartAndStageTwoFollowsWithItsHeartPickUp)
 {
     play("stage1_clear");
 
@@ -172,4 +172,9 @@ TEST_F(MainSceneLoop, StageOneIsClearedAfterOneLostHeartAndStageTwoFollows)
     EXPECT_EQ(next["timeScale"], 20.0);
     EXPECT_EQ(objectAt(next, "playerCube")["behaviours"]["MoveByPad"]["enabled"], true);
     EXPECT_EQ(objectAt(next, "playerCube")["behaviours"]["Animator"]["animationSet"], "chr1") << "the won character plays on";
+
+    const auto pickup = dump("pickup");
+    EXPECT_EQ(pickup["state"]["heartN"], 1);
+    EXPECT_EQ(heartsShown(pickup), 2);
+    EXPECT_EQ(countOf(pickup, "Canvas/heartAdd(Clone)"), 1) << "the heart pop-up";
 }
