@@ -5,6 +5,7 @@
 #include "support/TestWorld.hpp"
 
 #include "game/GameClasses.hpp"
+#include "platform/anim/AnimationSetLoader.hpp"
 #include "platform/audio/AudioLoader.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/content/SceneLoader.hpp"
@@ -49,6 +50,7 @@ protected:
         registerGameClasses(classes);
         loadSprites(world, assets / "sprites");
         loadAudio(world, assets);
+        loadAnimationSets(world, assets / "animations");
         loader.loadSceneFile(world, fs::path(VESKELIN_TEST_DATA) / "ui/ui_panels.json");
     }
 
