@@ -136,13 +136,15 @@ TEST_F(MainSceneLoop, FullLoopFromTheTitleThroughLostHeartsAndStageClearsIntoThe
     EXPECT_EQ(last["state"]["hdframeN"], 11);
     EXPECT_EQ(textOf(last, "Canvas/stage"), "stage 12");
     EXPECT_EQ(last["timeScale"], 20.0);
+    EXPECT_EQ(objectAt(last, "endOscr")["behaviours"]["delNcre"]["hdframe"].size(), 11u) << "the whole last stage";
 
     const auto ending = dump("ending");
     EXPECT_TRUE(shown(ending, "Canvas/ending/ending1"));
     EXPECT_TRUE(shown(ending, "Canvas/ending/ending2"));
     EXPECT_FALSE(shown(ending, "Canvas/fader"));
+    EXPECT_EQ(heartsShown(ending), 3) << "two heart pick-ups on the way and no heart lost";
     EXPECT_EQ(savedInt(ending, "clearN"), 1);
-    EXPECT_EQ(savedInt(ending, "11star"), 5);
+    EXPECT_EQ(savedInt(ending, "11star"), 5) << "the last stage cleared without a lost heart";
     EXPECT_EQ(objectAt(ending, "playerCube")["behaviours"]["MoveByPad"]["enabled"], false);
     for (const char* shot : {"title", "stage6", "result", "stage1", "clear", "stage12", "ending"}) {
         EXPECT_GT(fs::file_size(dir / (std::string(shot) + ".png")), 0u) << shot;
