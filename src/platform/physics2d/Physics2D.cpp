@@ -139,6 +139,8 @@ void Physics2D::bodyDisabled(Body2D& body)
         return;
     }
     unlistBody(body);
+    // A disabled body holds no pointer to us: it may outlive this world.
+    body.physics_ = nullptr;
 }
 
 void Physics2D::bodyGone(Body2D& body)
@@ -166,6 +168,8 @@ void Physics2D::colliderDisabled(Collider2D& collider)
         return;
     }
     removeCollider(collider);
+    // A disabled collider holds no pointer to us: it may outlive this world.
+    collider.physics_ = nullptr;
 }
 
 void Physics2D::colliderGone(Collider2D& collider)
@@ -218,6 +222,7 @@ void Physics2D::sync()
             buildBody(*body);
         } else {
             unlistBody(*body);
+            body->physics_ = nullptr; // found again when enabled
         }
     }
     // Rebuilding a box may mark its composite; keep going until none is left.
@@ -233,6 +238,7 @@ void Physics2D::sync()
             rebuildCollider(*collider);
         } else {
             removeCollider(*collider);
+            collider->physics_ = nullptr; // found again when enabled
         }
     }
 }
