@@ -4,6 +4,7 @@
 // clears with stars and a won character, the next stage, the exit door and
 // the ending.
 
+#include "support/TempDir.hpp"
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -33,7 +34,7 @@ protected:
     // folder; the run must end cleanly.
     void play(const std::string& name)
     {
-        dir = fs::temp_directory_path() / ("veskelin-loop-" + name);
+        dir = testing_support::tempDir("veskelin-loop-" + name);
         fs::remove_all(dir);
         fs::create_directories(dir);
         std::string script = readText(fs::path(VESKELIN_TEST_DATA) / ("../scenarios/" + name + ".txt"));

@@ -1,5 +1,6 @@
 // The `veskelin` program run as a player's or a test tool's command would.
 
+#include "support/TempDir.hpp"
 #include "platform/render/ImageFile.hpp"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ std::string readFile(const fs::path& file)
 
 class ProgramTest : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("veskelin-program-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path dir = testing_support::tempDir("veskelin-program-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     ProgramTest()
     {
         fs::remove_all(dir);

@@ -1,6 +1,7 @@
 // The main scene run headless through the program: standing, one tap, standing
 // head-down on the ceiling, with the worn items of the item string.
 
+#include "support/TempDir.hpp"
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -36,7 +37,7 @@ const nlohmann::json& objectAt(const nlohmann::json& dump, const std::string& pa
 
 TEST(MainSceneRunTest, ATapTakesTheCharacterFromTheFloorToTheCeiling)
 {
-    const fs::path dir = fs::temp_directory_path() / "veskelin-main-scene-run";
+    const fs::path dir = testing_support::tempDir("veskelin-main-scene-run");
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::string script = readText(fs::path(VESKELIN_TEST_DATA) / "../scenarios/flip_screenshots.txt");

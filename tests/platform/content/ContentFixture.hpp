@@ -2,6 +2,7 @@
 // A world, a loader over a temporary content folder, and the classes that
 // content tests put into scene files.
 
+#include "support/TempDir.hpp"
 #include "support/TestWorld.hpp"
 
 #include "platform/content/SceneLoader.hpp"
@@ -71,7 +72,7 @@ private:
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = "veskelin-content-" + std::string(test->test_suite_name()) + "-" + test->name();
         std::replace(name.begin(), name.end(), '/', '_');
-        root = std::filesystem::temp_directory_path() / name;
+        root = testing_support::tempDir(name);
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
         return root;

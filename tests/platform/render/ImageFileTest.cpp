@@ -1,3 +1,4 @@
+#include "support/TempDir.hpp"
 #include "platform/core/ContentError.hpp"
 #include "platform/render/ImageFile.hpp"
 
@@ -12,7 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 fs::path scratch(const char* name)
 {
-    fs::path dir = fs::temp_directory_path() / "veskelin_image_test";
+    fs::path dir = testing_support::tempDir("veskelin_image_test");
     fs::create_directories(dir);
     return dir / name;
 }

@@ -1,3 +1,4 @@
+#include "support/TempDir.hpp"
 #include "support/TestWorld.hpp"
 
 #include "platform/core/ContentError.hpp"
@@ -21,8 +22,7 @@ protected:
         std::ofstream(folder / name) << R"({"palette": {"x": "#ff0000"}, "sprites": {")" << sprite
                                      << R"(": {"rows": ["x"]}}})";
     }
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("veskelin_sprites_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::path folder = testing_support::tempDir("veskelin_sprites");
 };
 
 TEST_F(SpriteLoaderTest, LoadsEveryFileAsNamedSprites)

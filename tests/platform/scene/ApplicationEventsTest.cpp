@@ -1,3 +1,4 @@
+#include "support/TempDir.hpp"
 #include "support/TestWorld.hpp"
 
 #include <filesystem>
@@ -20,9 +21,9 @@ public:
 
 class ApplicationEventsTest : public testing_support::WorldTest {
 protected:
-    std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                 ("veskelin-app-events-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name()) / "settings.json";
+    std::filesystem::path file = testing_support::tempDir(std::string("veskelin-app-events-") +
+                                                            ::testing::UnitTest::GetInstance()->current_test_info()->name()) /
+                                 "settings.json";
     ApplicationEventsTest()
     {
         std::filesystem::remove_all(file.parent_path());

@@ -1,3 +1,4 @@
+#include "support/TempDir.hpp"
 #include "UiFixture.hpp"
 
 #include "platform/core/ContentError.hpp"
@@ -81,7 +82,7 @@ TEST(LocalizationFiles, BadTablesNameTheFile)
 {
     World world;
     Localization localization(world);
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "veskelin_texts_test";
+    const std::filesystem::path dir = testing_support::tempDir("veskelin_texts_test");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     auto write = [&](const char* name, const char* body) { std::ofstream(dir / name) << body; };
