@@ -14,6 +14,7 @@
 #include "platform/ui/UiSystem.hpp"
 #include "player/MoveByPad.hpp"
 #include "world/Score.hpp"
+#include "support/CharacterSets.hpp"
 #include "support/TestWorld.hpp"
 
 #include <string>
@@ -75,22 +76,7 @@ protected:
     // Character sets "c0".. plus "outdoor" and "point", all showing one blank sprite.
     std::vector<platform::Asset<platform::AnimationSet>> animationSets(int characters)
     {
-        if (!world.resources().find<platform::SpriteAsset>("blank")) {
-            auto sprite = std::make_shared<platform::SpriteAsset>();
-            sprite->name = "blank";
-            world.resources().add<platform::SpriteAsset>("blank", sprite);
-        }
-        std::vector<platform::Asset<platform::AnimationSet>> out;
-        auto add = [&](const std::string& name) {
-            auto set = std::make_shared<platform::AnimationSet>(platform::parseAnimationSet(
-                R"({"clips": {"idle": {"frames": ["blank"]}}, "states": {"idle": {"clip": "idle"}}, "default": "idle"})",
-                name + ".json", world.resources()));
-            out.push_back({name, set});
-        };
-        for (int i = 0; i < characters; ++i) add("c" + std::to_string(i));
-        add("outdoor");
-        add("point");
-        return out;
+        return testing_support::characterSets(world, characters);
     }
 
     // playerCube standing on the floor (or on the ceiling, head-down), with

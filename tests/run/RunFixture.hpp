@@ -16,6 +16,7 @@
 #include "platform/ui/Text.hpp"
 #include "player/MoveByPad.hpp"
 #include "run/restart.hpp"
+#include "support/CharacterSets.hpp"
 #include "support/TestWorld.hpp"
 #include "world/Score.hpp"
 #include "world/delNcre.hpp"
@@ -91,22 +92,7 @@ protected:
     // Character sets "c0".., then "outdoor" and "point".
     std::vector<platform::Asset<platform::AnimationSet>> characterSets()
     {
-        if (!world.resources().find<platform::SpriteAsset>("blank")) {
-            auto sprite = std::make_shared<platform::SpriteAsset>();
-            sprite->name = "blank";
-            world.resources().add<platform::SpriteAsset>("blank", sprite);
-        }
-        std::vector<platform::Asset<platform::AnimationSet>> out;
-        auto add = [&](const std::string& name) {
-            auto set = std::make_shared<platform::AnimationSet>(platform::parseAnimationSet(
-                R"({"clips": {"idle": {"frames": ["blank"]}}, "states": {"idle": {"clip": "idle"}}, "default": "idle"})",
-                name + ".json", world.resources()));
-            out.push_back({name, set});
-        };
-        for (int i = 0; i < characters; ++i) add("c" + std::to_string(i));
-        add("outdoor");
-        add("point");
-        return out;
+        return testing_support::characterSets(world, characters);
     }
 
     platform::SceneObject& makeCharacter(platform::SceneObject& p)
