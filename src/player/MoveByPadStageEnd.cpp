@@ -82,16 +82,7 @@ void MoveByPad::haltSpeedController()
 {
     SceneObject* sensor = fcheck.get();
     auto* controller = sensor ? sensor->get<::fcheck>() : nullptr;
-    if (!controller) return;
-    const bool midHit = controller->hdIdOk || controller->forced;
-    controller->stopAllSequences();
-    controller->hdIdOk = false;
-    controller->forced = false;
-    controller->bgoing = false;
-    controller->rghds = false;
-    if (auto* box = sensor->get<BoxCollider2D>()) box->setEnabled(true);
-    if (controller->followCha) controller->startSequence("fch");
-    if (midHit) object().setLocalScale(chaScale);
+    if (controller && controller->halt()) object().setLocalScale(chaScale);
 }
 
 void MoveByPad::storeStars()

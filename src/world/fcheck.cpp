@@ -220,3 +220,16 @@ void fcheck::setCameraFollowing(bool following) const
     if (!camera) return;
     if (platform::Behaviour* follower = camera->object().componentNamed("CameraFollow")) follower->setEnabled(following);
 }
+
+bool fcheck::halt()
+{
+    const bool midHit = hdIdOk || forced;
+    stopAllSequences();
+    hdIdOk = false;
+    forced = false;
+    bgoing = false;
+    rghds = false;
+    if (auto* box = object().get<platform::BoxCollider2D>()) box->setEnabled(true);
+    if (followCha) startSequence("fch");
+    return midHit;
+}

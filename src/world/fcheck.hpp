@@ -66,6 +66,10 @@ public:
     platform::Sequence bgo();
     // Waits until the player has drifted back, then restores the speed.
     platform::Sequence regoHds();
+    // Ends a running test and recovery (the stage end stops the course) and
+    // leaves the sensor armed for the next stage. True when a hit was in hand,
+    // so the caller undoes the squash.
+    bool halt();
 
     void onCreate() override;
     void onStart() override;
