@@ -8,7 +8,6 @@
 #include "platform/audio/AudioSource.hpp"
 #include "platform/fx/ParticleSystem.hpp"
 #include "platform/physics2d/Body2D.hpp"
-#include "platform/physics2d/BoxCollider2D.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "player/PlayerLookups.hpp"
