@@ -4,27 +4,19 @@
 // clears with stars and a won character, the next stage, the exit door and
 // the ending.
 
+#include "support/Program.hpp"
 #include "support/TempDir.hpp"
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readText(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing_support::readText;
 
 class MainSceneLoop : public ::testing::Test {
 protected:
@@ -37,19 +29,9 @@ protected:
         dir = testing_support::tempDir("veskelin-loop-" + name);
         fs::remove_all(dir);
         fs::create_directories(dir);
-        std::string script = readText(fs::path(VESKELIN_TEST_DATA) / ("../scenarios/" + name + ".txt"));
-        for (std::size_t at = script.find("OUT"); at != std::string::npos; at = script.find("OUT")) {
-            script.replace(at, 3, dir.string());
-        }
-        std::ofstream(dir / "script.txt") << script;
-        const std::string command = std::string(VESKELIN_BINARY) + " --headless --data-dir " +
-                                    (dir / "data").string() + " --script " + (dir / "script.txt").string() + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::string output;
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-        ASSERT_EQ(pclose(pipe), 0) << output;
+        const fs::path script = testing_support::writeScenario(name, dir);
+        auto run = testing_support::runProgram("--headless --data-dir " + (dir / "data").string() + " --script " + script.string());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
     }
 
     nlohmann::json dump(const std::string& name) const { return nlohmann::json::parse(readText(dir / (name + ".json"))); }

@@ -1,48 +1,24 @@
 // The `veskelin` program run as a player's or a test tool's command would.
 
+#include "support/Program.hpp"
 #include "support/TempDir.hpp"
 #include "platform/render/ImageFile.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int exitCode = 0;
-    std::string output; // stdout and stderr together
-};
-
-Result runProgram(const std::string& arguments)
-{
-    std::string command = std::string(VESKELIN_BINARY) + " " + arguments + " 2>&1";
-    Result result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, "cannot start " + command};
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-std::string readFile(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing_support::readText;
+using testing_support::runProgram;
+using Result = testing_support::ProgramResult;
 
 class ProgramTest : public ::testing::Test {
 protected:
@@ -57,7 +33,7 @@ protected:
     // A headless run of the draws scene with the script; returns the end dump's path.
     fs::path drawsRun(const std::string& name, int seed)
     {
-        std::string script = readFile(fs::path(VESKELIN_TEST_DATA) / "app/draws.txt");
+        std::string script = readText(fs::path(VESKELIN_TEST_DATA) / "app/draws.txt");
         script.replace(script.find("DUMP_MID"), 8, (dir / (name + "-mid.json")).string());
         std::ofstream(dir / (name + ".txt")) << script;
         fs::path dump = dir / (name + ".json");
@@ -75,10 +51,10 @@ TEST_F(ProgramTest, TheSameSeedAndScriptGiveByteIdenticalDumps)
 {
     fs::path first = drawsRun("first", 7);
     fs::path second = drawsRun("second", 7);
-    std::string a = readFile(first), b = readFile(second);
+    std::string a = readText(first), b = readText(second);
     ASSERT_FALSE(a.empty());
     EXPECT_EQ(a, b);
-    EXPECT_EQ(readFile(dir / "first-mid.json"), readFile(dir / "second-mid.json"));
+    EXPECT_EQ(readText(dir / "first-mid.json"), readText(dir / "second-mid.json"));
 
     auto dump = nlohmann::json::parse(a);
     EXPECT_EQ(dump["scene"], "draws");
@@ -91,10 +67,10 @@ TEST_F(ProgramTest, TheSameSeedAndScriptGiveByteIdenticalDumps)
 
 TEST_F(ProgramTest, AnotherSeedDrawsOtherStages)
 {
-    auto a = nlohmann::json::parse(readFile(drawsRun("a", 1)));
+    auto a = nlohmann::json::parse(readText(drawsRun("a", 1)));
     bool anyDiffers = false;
     for (int seed = 2; seed < 6 && !anyDiffers; ++seed) {
-        auto b = nlohmann::json::parse(readFile(drawsRun("b" + std::to_string(seed), seed)));
+        auto b = nlohmann::json::parse(readText(drawsRun("b" + std::to_string(seed), seed)));
         anyDiffers = a["state"]["stageString"] != b["state"]["stageString"];
     }
     EXPECT_TRUE(anyDiffers);
@@ -140,7 +116,7 @@ TEST_F(ProgramTest, VersionAndHelpNeedNoDisplay)
 TEST_F(ProgramTest, AScreenshotShowsTheSceneFileAsDrawnOffscreen)
 {
     fs::path shot = dir / "showcase.png";
-    std::string script = readFile(fs::path(VESKELIN_TEST_DATA) / "showcase/showcase.txt");
+    std::string script = readText(fs::path(VESKELIN_TEST_DATA) / "showcase/showcase.txt");
     script.replace(script.find("SHOT"), 4, shot.string());
     std::ofstream(dir / "showcase.txt") << script;
     Result r = runProgram("--headless --data-dir " + (dir / "data").string() + " --scene " +
@@ -179,7 +155,7 @@ TEST_F(ProgramTest, AReplayedTapFlipsTheCharacterHeadless)
         fs::path dump = dir / "replay.json";
         Result r = runProgram("--headless --data-dir " + (dir / "data").string() + " --seconds 2 --dump " + dump.string() + arguments);
         EXPECT_EQ(r.exitCode, 0) << r.output;
-        const auto state = nlohmann::json::parse(readFile(dump));
+        const auto state = nlohmann::json::parse(readText(dump));
         for (const auto& object : state["objects"]) {
             if (object["path"] == "playerCube") return object["behaviours"]["MoveByPad"]["chaScale"][1].get<float>();
         }
@@ -200,6 +176,6 @@ TEST_F(ProgramTest, AWindowedSessionReplayedToItsQuitSavesOnTheWayOut)
     Result r = runProgram("--data-dir " + (dir / "data").string() + " --replay " + (dir / "session.replay").string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(fs::exists(dir / "data/settings.json")) << "the store is written at quit";
-    EXPECT_NE(readFile(dir / "data/analytics.jsonl").find("select_content"), std::string::npos)
+    EXPECT_NE(readText(dir / "data/analytics.jsonl").find("select_content"), std::string::npos)
         << "the game state's quit handler reported its summary";
 }
