@@ -143,26 +143,6 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorld)
     refreshActive(parent_ ? parent_->activeInHierarchy_ : world_.sceneLoaded(scene_));
 }
 
-std::size_t SceneObject::siblingIndex() const
-{
-    const auto& list = parent_ ? parent_->children_ : (scene_ ? scene_->roots_ : children_);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].get() == this) return i;
-    }
-    return 0;
-}
-
-void SceneObject::setSiblingIndex(std::size_t index)
-{
-    if (!parent_ && !scene_) return;
-    auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(list.begin(), list.end(), [this](const auto& o) { return o.get() == this; });
-    if (it == list.end()) return;
-    auto self = *it;
-    list.erase(it);
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())), self);
-}
-
 std::string SceneObject::path() const
 {
     std::string out = name_;

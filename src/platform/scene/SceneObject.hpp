@@ -62,8 +62,6 @@ public:
     // Moves this object under `parent` (nullptr: a root of its scene). With
     // keepWorld the world placement stays and the local one is recomputed.
     void setParent(SceneObject* parent, bool keepWorld = true);
-    std::size_t siblingIndex() const;
-    void setSiblingIndex(std::size_t index);
     bool isChildOf(const SceneObject& ancestor) const;
     // "Canvas/title" from the root of its scene or template.
     std::string path() const;
