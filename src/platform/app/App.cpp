@@ -181,7 +181,14 @@ void App::runWindowed()
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     std::uint64_t last = SDL_GetPerformanceCounter();
+    // SDL keeps the screen awake by default: apply the game's wish on the first frame.
+    bool screenMayDim = !world.time().screenMayDim();
     while (!input.quitRequested()) {
+        // The game keeps the screen awake while it asks to, and lets it dim again after.
+        if (world.time().screenMayDim() != screenMayDim) {
+            screenMayDim = world.time().screenMayDim();
+            screenMayDim ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+        }
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             bool altEnter = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT);
