@@ -58,26 +58,27 @@ TEST_F(ScoreTest, SecondScrupJumpsToTheFirstTarget)
     }
 }
 
-TEST_F(ScoreTest, ItemAboveTheBestShowsItAtOnce)
+TEST_F(ScoreTest, AnItemShowsItsPointsOnTheBestOrThePlainLoop)
 {
-    state->Bscore = 5;
-    state->heartN = 0;
-    score.score = 12;
-    score.previousScore = 12;
-    score.itemScrup();
-    EXPECT_EQ(shown.text(), "Best: 12");
-    EXPECT_EQ(state->Bscore, 12);
-}
-
-TEST_F(ScoreTest, LostRunStaysOnThePlainLoop)
-{
-    state->Bscore = 5;
-    state->heartN = -1;
-    score.score = 7;
-    score.previousScore = 7;
-    score.itemScrup();
-    EXPECT_EQ(shown.text(), "Score: 7");
-    EXPECT_EQ(state->Bscore, 5);
+    struct Case {
+        const char* name;
+        int heartN;
+        const char* shownText;
+        int bestAfter;
+    };
+    const Case cases[] = {
+        {"above the best shows it at once", 0, "Best: 12", 12},
+        {"a lost run stays on the plain loop", -1, "Score: 12", 5},
+    };
+    for (const auto& c : cases) {
+        state->Bscore = 5;
+        state->heartN = c.heartN;
+        score.score = 12;
+        score.previousScore = 12;
+        score.itemScrup();
+        EXPECT_EQ(shown.text(), c.shownText) << c.name;
+        EXPECT_EQ(state->Bscore, c.bestAfter) << c.name;
+    }
 }
 
 TEST_F(ScoreTest, TitleShowsTheBestScoreAgain)
