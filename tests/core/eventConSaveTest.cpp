@@ -1,4 +1,5 @@
 #include "core/EventConFixture.hpp"
+#include "support/TempDir.hpp"
 
 #include <filesystem>
 
@@ -87,7 +88,7 @@ TEST_F(EventConTest, SaveWithoutAStarterStillWritesTheRecords)
 
 TEST_F(EventConTest, SaveFlushesTheStoreOnlyWhileTheTitleIsUp)
 {
-    const auto folder = std::filesystem::path(testing::TempDir()) / "veskelin-eventCon-flush";
+    const auto folder = testing_support::tempDir("veskelin-eventCon-flush");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     world.setStore(std::make_unique<platform::Store>(folder / "settings.json"));

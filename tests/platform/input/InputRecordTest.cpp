@@ -1,6 +1,7 @@
 #include "platform/input/Input.hpp"
 
 #include "platform/input/SdlEvents.hpp"
+#include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ namespace {
 
 std::filesystem::path tempFile(const std::string& name)
 {
-    return std::filesystem::path(testing::TempDir()) / ("veskelin_input_" + name);
+    return testing_support::tempDir("veskelin_input_" + name);
 }
 
 // Everything the game can read in one frame, as text so a mismatch is readable.

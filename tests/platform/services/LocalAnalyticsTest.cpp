@@ -1,5 +1,6 @@
 #include "platform/core/Log.hpp"
 #include "platform/services/LocalAnalytics.hpp"
+#include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -13,7 +14,7 @@ namespace {
 
 class LocalAnalyticsTest : public testing::Test {
 protected:
-    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "veskelin-analytics";
+    std::filesystem::path folder = testing_support::tempDir("veskelin-analytics");
 
     void SetUp() override
     {

@@ -2,6 +2,7 @@
 // A fresh folder per test, removed afterwards, and a quiet log whose lines the test can read.
 
 #include "platform/core/Log.hpp"
+#include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ protected:
     {
         std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
         for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        folder_ = std::filesystem::path(testing::TempDir()) / ("veskelin-store-" + name);
+        folder_ = testing_support::tempDir("veskelin-store-" + name);
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         platform::log().setEcho(false);
