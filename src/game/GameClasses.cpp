@@ -2,8 +2,10 @@
 
 #include "core/eventCon.hpp"
 #include "player/MoveByPad.hpp"
+#include "player/fieldItem.hpp"
 #include "player/heartAdd.hpp"
 #include "player/hearts.hpp"
+#include "player/miniItems.hpp"
 #include "run/oneFireStart.hpp"
 #include "run/restart.hpp"
 #include "run/startt.hpp"
@@ -26,6 +28,8 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(MoveByPad::info());
     registry.add(hearts::info());
     registry.add(heartAdd::info());
+    registry.add(fieldItem::info());
+    registry.add(miniItems::info());
     registry.add(delNcre::info());
     registry.add(transport::info());
     registry.add(childComposite::info());

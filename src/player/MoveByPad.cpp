@@ -12,6 +12,7 @@
 #include "platform/ui/UiSystem.hpp"
 #include "player/PlayerLookups.hpp"
 #include "player/hearts.hpp"
+#include "player/miniItems.hpp"
 #include "world/fcheck.hpp"
 
 #include <string>
@@ -351,15 +352,10 @@ void MoveByPad::addLandingPoint()
 // The flap is the wing's own sound, heard from the main camera.
 void MoveByPad::playWingSound()
 {
-    Behaviour* item = player_lookups::behaviourOn(wing.get(), "miniItems");
+    auto* item = wing ? wing->get<miniItems>() : nullptr;
     Camera* camera = Camera::main();
     AudioSource* source = camera ? camera->object().get<AudioSource>() : nullptr;
-    if (!item || !source) return;
-    const nlohmann::json name = player_lookups::fieldOf(*item, "act");
-    if (!name.is_string()) return;
-    if (auto clip = world().resources().find<SoundClip>(name.get<std::string>())) {
-        source->playOneShot({name.get<std::string>(), clip});
-    }
+    if (item && source) source->playOneShot(item->act);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "player/PlayerLookups.hpp"
+#include "player/miniItems.hpp"
 #include "world/Score.hpp"
 
 using namespace platform;
@@ -180,7 +181,10 @@ Sequence MoveByPad::rst()
     if (!world().find("result")) openResultScreen();
 }
 
-void MoveByPad::useUpWing() { player_lookups::callOn(wing.get(), "miniItems", "ItmWing"); }
+void MoveByPad::useUpWing()
+{
+    if (auto* item = wing ? wing->get<miniItems>() : nullptr) item->ItmWing();
+}
 
 void MoveByPad::openResultScreen() { player_lookups::callOn(world().find("rstWall"), "restart", "rrest"); }
 

@@ -23,14 +23,17 @@ protected:
     fs::path dir;
 
     // Runs tests/scenarios/<name>.txt with its OUT folder in a fresh data
-    // folder; the run must end cleanly.
+    // folder; the run must end cleanly. The scripts' taps are timed for the
+    // course that this seed draws after a continue.
+    static constexpr int seed = 5;
     void play(const std::string& name)
     {
         dir = testing_support::tempDir("veskelin-loop-" + name);
         fs::remove_all(dir);
         fs::create_directories(dir);
         const fs::path script = testing_support::writeScenario(name, dir);
-        auto run = testing_support::runProgram("--headless --data-dir " + (dir / "data").string() + " --script " + script.string());
+        auto run = testing_support::runProgram("--headless --seed " + std::to_string(seed) + " --data-dir " + (dir / "data").string() +
+                                              " --script " + script.string());
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
 

@@ -64,22 +64,6 @@ public:
     void achiever(std::string name) { calls().push_back("achiever " + name); }
 };
 
-class miniItems : public platform::Behaviour {
-public:
-    static const platform::ClassInfo& info()
-    {
-        static const platform::ClassInfo info =
-            platform::ClassBuilder<miniItems>("miniItems").operation("ItmWing", &miniItems::ItmWing).build();
-        return info;
-    }
-    const platform::ClassInfo& classInfo() const override { return info(); }
-    void ItmWing()
-    {
-        calls().push_back("ItmWing");
-        object().setActive(false);  // used up
-    }
-};
-
 class bgm : public platform::Behaviour {
 public:
     static const platform::ClassInfo& info()

@@ -1,6 +1,7 @@
 // Enemy contacts, the blink, the knock-out, leaving the view and heart pick-ups.
 
 #include "player/ContactFixture.hpp"
+#include "player/miniItems.hpp"
 
 #include <algorithm>
 
@@ -40,15 +41,17 @@ TEST_F(ContactTest, ThreeHeartsAreLostInOrderAndTheThirdKnocksOut)
 
 TEST_F(ContactTest, AWingHitCostsNoHeartUsesTheWingAndStillBlinks)
 {
+    world.store().setString("cha0", "001");
     MoveByPad& player = playerWithHearts(0);
     SceneObject* wing = player.object().findChild("itms/2");
-    wing->add<player_test::miniItems>();
-    wing->setActive(true);
+    wing->add<miniItems>();
+    ASSERT_TRUE(wing->activeSelf());
     touch(player, enemy());
     frames();
     EXPECT_EQ(shownHearts(), 1);
     EXPECT_EQ(state().diffN, 0);
-    EXPECT_EQ(countOf("ItmWing"), 1);
+    EXPECT_FALSE(wing->activeSelf()) << "used up";
+    EXPECT_EQ(world.store().getString("cha0"), "000");
     EXPECT_FALSE(player.hitok);
     EXPECT_FALSE(player.isSequenceRunning("kkyac"));
     waitOutBlink();

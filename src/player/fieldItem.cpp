@@ -1,0 +1,92 @@
+#include "player/fieldItem.hpp"
+
+#include "core/eventCon.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/physics2d/Contact2D.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "player/MoveByPad.hpp"
+#include "world/SceneText.hpp"
+#include "world/transport.hpp"
+
+using namespace platform;
+
+const ClassInfo& fieldItem::info()
+{
+    static const ClassInfo info = ClassBuilder<fieldItem>("fieldItem")
+                                      .field("scr", &fieldItem::scr)
+                                      .field("scrtxt", &fieldItem::scrtxt)
+                                      .field("scrPoint", &fieldItem::scrPoint)
+                                      .field("getItem", &fieldItem::getItem)
+                                      .field("flw", &fieldItem::flw)
+                                      .field("ranAppear", &fieldItem::ranAppear)
+                                      .field("ranRate", &fieldItem::ranRate)
+                                      .field("flwn", &fieldItem::flwn)
+                                      .field("flwUi", &fieldItem::flwUi)
+                                      .build();
+    return info;
+}
+
+int fieldItem::flowersFor(int points)
+{
+    if (points == 10) return 5;
+    if (points == 5) return 3;
+    return 1;
+}
+
+const Asset<SoundClip>& fieldItem::pickUpSound(const MoveByPad& character) const
+{
+    return scrPoint == 2 ? character.getItem : character.getItem2;
+}
+
+void fieldItem::onCreate()
+{
+    if (ranAppear && world().random().range(0, ranRate) == 0) world().destroy(object());
+    SceneObject* score = world().find("score");
+    Score* points = score ? score->get<Score>() : nullptr;
+    scr = points ? points->ref<Score>() : Ref<Score>{};
+}
+
+void fieldItem::onStart()
+{
+    if (world().random().range(0, 2) == 0) {
+        if (auto* sprite = object().get<SpriteRenderer>()) sprite->setSprite(flw);
+    }
+    SceneObject* flower = world().find("flower");
+    SceneObject* counter = flower ? flower->findChild("Text") : nullptr;
+    Text* text = counter ? counter->get<Text>() : nullptr;
+    flwUi = text ? text->ref<Text>() : Ref<Text>{};
+}
+
+void fieldItem::onTriggerBegin(const Contact2D& contact)
+{
+    if (!contact.object || !contact.object->compareTag("Player")) return;
+    playPickUpSound(*contact.object);
+    if (object().compareTag(pointTag)) give(*contact.object);
+}
+
+void fieldItem::playPickUpSound(SceneObject& player) const
+{
+    auto* source = player.get<AudioSource>();
+    auto* pad = player.get<MoveByPad>();
+    if (!source || !pad) return;
+    source->playOneShot(pickUpSound(*pad));
+}
+
+void fieldItem::give(const SceneObject& player)
+{
+    if (SceneObject* popup = scrtxt.get()) {
+        world_text::setTextOf(popup, std::to_string(scrPoint));
+        world().instantiate(*popup, {player.position() + Vec3{-0.2f, 0, 0}, object().rotation(),
+                                     world().findWithTag(transport::chunkTag)});
+    }
+    flwn = flowersFor(scrPoint);
+    if (eventCon* state = eventCon::instance()) {
+        state->flowerN += flwn;
+        if (Text* counter = flwUi.get()) counter->setText(std::to_string(state->flowerN));
+    }
+    if (Score* points = scr.get()) {
+        points->score += scrPoint;
+        points->itemScrup();
+    }
+    world().destroy(object());
+}
