@@ -9,6 +9,9 @@
 #include "run/oneFireStart.hpp"
 #include "run/restart.hpp"
 #include "run/startt.hpp"
+#include "services/_button_leaderBoardNLogin.hpp"
+#include "services/bestGsrv_vesk.hpp"
+#include "services/gsrvloader.hpp"
 #include "services/netNad_vesk.hpp"
 #include "ui/bgm.hpp"
 #include "ui/fader.hpp"
@@ -44,4 +47,7 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(bgm::info());
     registry.add(fader::info());
     registry.add(netNad_vesk::info());
+    registry.add(bestGsrv_vesk::info());
+    registry.add(gsrvloader::info());
+    registry.add(_button_leaderBoardNLogin::info());
 }

@@ -16,6 +16,7 @@
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/SpriteLoader.hpp"
 #include "platform/services/LocalAnalytics.hpp"
+#include "platform/services/LocalGameServices.hpp"
 #include "platform/services/Locale.hpp"
 #include "platform/ui/Localization.hpp"
 #include "platform/ui/TextHolder.hpp"
@@ -57,6 +58,7 @@ struct App::Parts {
     ClassRegistry classes;
     std::unique_ptr<SceneLoader> loader;
     std::unique_ptr<LocalAnalytics> analytics;
+    std::unique_ptr<LocalGameServices> gameServices;
     InputSystem input{world};
     UiSystem ui{world, input};
     PointerPicks picks{world, input};
@@ -88,11 +90,14 @@ void App::setUp()
     world.setStore(std::move(store));
     parts_->analytics = std::make_unique<LocalAnalytics>(options_.dataDir);
     world.services().analytics = parts_->analytics.get();
+    parts_->gameServices = std::make_unique<LocalGameServices>(world, options_.dataDir);
+    world.services().gameServices = parts_->gameServices.get();
 
     // Input first: the UI reads the frame's sampled input.
     world.addSubsystem(parts_->input);
     world.addSubsystem(parts_->ui);
     world.addSubsystem(parts_->picks);
+    world.addSubsystem(*parts_->gameServices);
     world.addSubsystem(parts_->localization);
     world.addSubsystem(parts_->physics2d);
     world.addSubsystem(parts_->physics3d);
@@ -283,15 +288,20 @@ void App::writeDump(const std::string& file)
         return std::nullopt;
     };
     LocalAnalytics* analytics = parts_->analytics.get();
-    extras.services = [analytics] {
+    LocalGameServices* gameServices = parts_->gameServices.get();
+    extras.services = [analytics, gameServices] {
         nlohmann::json events = nlohmann::json::array();
         for (const auto& event : analytics->events()) {
             nlohmann::ordered_json params = nlohmann::ordered_json::object();
             for (const auto& [name, value] : event.params) params[name] = value;
             events.push_back({{"event", event.name}, {"params", params}});
         }
-        return nlohmann::json{{"analytics", events}, {"leaderboards", nlohmann::json::object()},
-                              {"achievements", nlohmann::json::object()}, {"ads", nlohmann::json::array()},
+        nlohmann::json leaderboards = nlohmann::json::object();
+        for (const auto& [id, best] : gameServices->leaderboards()) leaderboards[id] = best;
+        nlohmann::json achievements = nlohmann::json::object();
+        for (const auto& [id, progress] : gameServices->achievements()) achievements[id] = progress;
+        return nlohmann::json{{"analytics", events}, {"leaderboards", leaderboards},
+                              {"achievements", achievements}, {"ads", nlohmann::json::array()},
                               {"openedAddresses", nlohmann::json::array()}, {"remote", nlohmann::json::object()}};
     };
     writeJson(file, dumpState(world, extras));

@@ -5,18 +5,10 @@
 #include "platform/physics2d/Physics2D.hpp"
 #include "platform/physics3d/Physics3D.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/scene/TellBehaviours.hpp"
 #include "platform/scene/World.hpp"
 
 namespace platform {
-
-namespace {
-template <class Hook>
-void tell(SceneObject& object, Hook hook)
-{
-    auto components = object.components();
-    for (auto& component : components) ((*component).*hook)();
-}
-} // namespace
 
 SceneObject* PointerPicks::pick(Vec2 screen) const
 {
@@ -52,14 +44,14 @@ void PointerPicks::sampleInput()
         if (touch.phase == TouchPhase::Began) {
             if (SceneObject* picked = pick(touch.position)) {
                 pressed_[touch.fingerId] = picked->ref();
-                tell(*picked, &Behaviour::onPointerDown);
+                tellBehaviours(*picked, &Behaviour::onPointerDown);
             }
         } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
             auto it = pressed_.find(touch.fingerId);
             if (it == pressed_.end()) continue;
             Ref<SceneObject> target = it->second;
             pressed_.erase(it);
-            if (SceneObject* o = target.get()) tell(*o, &Behaviour::onPointerUp);
+            if (SceneObject* o = target.get()) tellBehaviours(*o, &Behaviour::onPointerUp);
         }
     }
 }

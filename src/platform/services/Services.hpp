@@ -7,9 +7,11 @@
 namespace platform {
 
 class Analytics;
+class GameServices;
 
 struct Services {
     Analytics* analytics = nullptr;
+    GameServices* gameServices = nullptr;
 };
 
 // The current world's services; shorthand for world().services().

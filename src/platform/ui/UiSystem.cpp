@@ -1,6 +1,7 @@
 #include "platform/ui/UiSystem.hpp"
 
 #include "platform/input/InputSystem.hpp"
+#include "platform/scene/TellBehaviours.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/ui/UiButton.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -84,10 +85,11 @@ void UiSystem::began(std::int64_t finger, Vec2 at)
     SceneObject* hit = hitTest(at);
     if (!hit) return;
     input_.markOverUi(finger);
-    Press press{finger, {}, {}, at};
+    Press press{finger, hit->ref(), {}, {}, at};
     if (UiButton* button = usableButton(hit)) press.button = button->ref<UiButton>();
     if (auto* scroll = hit->getInParent<ScrollView>(); scroll && scroll->isActiveAndEnabled()) press.scroll = scroll->ref<ScrollView>();
     presses_.push_back(std::move(press));
+    tellBehaviours(*hit, &Behaviour::onPointerDown);
 }
 
 void UiSystem::moved(Press& press, Vec2 at)
@@ -107,6 +109,7 @@ void UiSystem::moved(Press& press, Vec2 at)
 
 void UiSystem::ended(Press& press, Vec2 at, bool canceled)
 {
+    if (SceneObject* element = press.element.get()) tellBehaviours(*element, &Behaviour::onPointerUp);
     if (press.dragging) {
         if (ScrollView* scroll = press.scroll.get()) {
             if (Canvas* canvas = scroll->object().getInParent<Canvas>()) scroll->dragTo(canvas->fromScreen(at));

@@ -8,7 +8,9 @@
 //      tie), then later in the hierarchy on top. A contact that began over an
 //      element is marked on the InputSystem, so it is no primary tap and no
 //      world press for as long as it lasts;
-//   3. a contact that ends over the button it began on clicks that button
+//   3. the behaviours of the element a contact began on hear onPointerDown at
+//      once and onPointerUp when that contact ends, wherever it ends;
+//   4. a contact that ends over the button it began on clicks that button
 //      (UiButton::click, which checks interactable); one that began inside a
 //      ScrollView and moves more than ScrollView::kDragThreshold drags it
 //      instead, and then clicks nothing.
@@ -65,6 +67,7 @@ public:
 private:
     struct Press {
         std::int64_t finger;
+        Ref<SceneObject> element;  // the element the contact began on
         Ref<UiButton> button;
         Ref<ScrollView> scroll;
         Vec2 start; // logical screen pixels

@@ -1,0 +1,42 @@
+#pragma once
+// On "starter": signs a new player in to the game-services platform and posts
+// the best values and achievements the other parts of the game report. Every
+// report is fire-and-forget; nothing happens while signed out.
+//
+// Hooks:
+//   onCreate  signs in, unless two or more runs were played or someone is signed in
+
+#include "platform/Engine.hpp"
+#include "platform/audio/SoundClip.hpp"
+#include "platform/fx/ParticleSystem.hpp"
+#include "world/Score.hpp"
+
+#include <string>
+
+class bestGsrv_vesk : public platform::Behaviour {
+public:
+    static const platform::ClassInfo& info();
+    const platform::ClassInfo& classInfo() const override { return info(); }
+
+    platform::Ref<Score> score;                          // not read
+    int previousScore = 0;                               // not read
+    platform::Asset<platform::SoundClip> scorEE;         // not read
+    platform::Asset<platform::SoundClip> scoreSound;     // not read
+    std::string mStatusText = "Ready.";                  // last sign-in status
+    bool mWaitingForAuth = false;                        // a sign-in started here has not answered yet
+    int Bwave = 0;                                       // not read
+    int Wgap = 0, Sgap = 0;                              // not read
+    float Algap = 0;                                     // not read
+    platform::Ref<platform::ParticleSystem> ps;          // not read
+    bool psemit = false;                                 // stands in for a particle system's emission settings; not read
+    int regck = 0;                                       // sign-ins started by reggsrv on the title
+    platform::Ref<platform::SceneObject> eftS;           // not read
+
+    void onCreate() override;
+
+    // Posts the leaderboard value of "bscore" (the best score) or "mara" (the
+    // long run, in hundreds); on the title it first signs in, twice at most.
+    void reggsrv(std::string name);
+    // Unlocks an achievement by its key and marks eventCon.achOk.
+    void achiever(std::string ach);
+};
