@@ -10,7 +10,10 @@
 #include "run/restart.hpp"
 #include "run/startt.hpp"
 #include "services/netNad_vesk.hpp"
+#include "ui/audioCl.hpp"
+#include "ui/audioSlider.hpp"
 #include "ui/bgm.hpp"
+#include "ui/buttonSoundOx.hpp"
 #include "ui/fader.hpp"
 #include "world/Score.hpp"
 #include "world/bestScore.hpp"
@@ -42,6 +45,9 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(restart::info());
     registry.add(oneFireStart::info());
     registry.add(bgm::info());
+    registry.add(audioSlider::info());
+    registry.add(buttonSoundOx::info());
+    registry.add(audioCl::info());
     registry.add(fader::info());
     registry.add(netNad_vesk::info());
 }
