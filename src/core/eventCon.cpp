@@ -3,6 +3,7 @@
 #include "platform/services/Analytics.hpp"
 #include "platform/services/Locale.hpp"
 #include "platform/ui/TextHolder.hpp"
+#include "ui/buttonSoundOx.hpp"
 
 #include <algorithm>
 #include <set>
@@ -219,11 +220,8 @@ void eventCon::onStart()
     platform::Store& store = world().store();
     soundOx = store.getString("sox");
 
-    // The sound toggle registers its enable handler as "refresh".
     if (auto* toggle = world().find("ButtonSoundOx")) {
-        for (const auto& component : toggle->components()) {
-            if (component->classInfo().operation("refresh")) component->callOperation("refresh");
-        }
+        if (auto* sound = toggle->get<buttonSoundOx>()) sound->refresh();
     }
 
     if (auto* flower = world().find("flower")) {

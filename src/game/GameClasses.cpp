@@ -13,7 +13,10 @@
 #include "services/bestGsrv_vesk.hpp"
 #include "services/gsrvloader.hpp"
 #include "services/netNad_vesk.hpp"
+#include "ui/audioCl.hpp"
+#include "ui/audioSlider.hpp"
 #include "ui/bgm.hpp"
+#include "ui/buttonSoundOx.hpp"
 #include "ui/fader.hpp"
 #include "world/Score.hpp"
 #include "world/bestScore.hpp"
@@ -45,6 +48,9 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(restart::info());
     registry.add(oneFireStart::info());
     registry.add(bgm::info());
+    registry.add(audioSlider::info());
+    registry.add(buttonSoundOx::info());
+    registry.add(audioCl::info());
     registry.add(fader::info());
     registry.add(netNad_vesk::info());
     registry.add(bestGsrv_vesk::info());

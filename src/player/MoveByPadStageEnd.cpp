@@ -11,6 +11,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "player/PlayerLookups.hpp"
+#include "ui/bgm.hpp"
 #include "world/SceneText.hpp"
 #include "world/Score.hpp"
 #include "world/fcheck.hpp"
@@ -262,10 +263,10 @@ void MoveByPad::markEscEnding() { player_lookups::setFieldOn(world().find("esc")
 void MoveByPad::startEndingMusic()
 {
     SceneObject* music = world().find("bgm");
-    Behaviour* player = player_lookups::behaviourOn(music, "bgm");
+    auto* player = music ? music->get<bgm>() : nullptr;
     if (!player) return;
-    player_lookups::setField(*player, "endingg", true);
-    player->startSequence("playAu");
+    player->endingg = true;
+    player->play();
 }
 
 void MoveByPad::startFade(const char* sequence, float seconds)

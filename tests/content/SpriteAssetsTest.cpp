@@ -69,7 +69,8 @@ TEST(SpriteAssets, EveryFileLoadsAndHoldsTheSpritesTheGameAsksFor)
         {"pickups.json", {"heart", "heart_empty", "star", "star_empty", "flower", "item_point", "pickup_heart",
                           "enemy_slime0", "enemy_slime1", "enemy_bee0", "enemy_bee1", "enemy_spike0", "enemy_spike1"}},
         {"ui.json", {"button_green", "button_blue", "button_red", "panel", "icon_pause", "icon_play", "icon_sound_on",
-                     "icon_sound_off", "icon_share", "icon_back", "logo", "bar_frame", "bar_fill"}},
+                     "icon_sound_off", "icon_share", "icon_back", "icon_volume", "slider_knob", "logo", "bar_frame",
+                     "bar_fill"}},
         {"fx.json", {"spark", "dot", "puff", "confetti", "cloud", "hill", "glow"}},
     };
     std::map<std::string, SpriteSet> files = loadAll();

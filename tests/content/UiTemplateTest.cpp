@@ -4,6 +4,7 @@
 
 #include "support/TestWorld.hpp"
 
+#include "core/eventCon.hpp"
 #include "game/GameClasses.hpp"
 #include "platform/anim/AnimationSetLoader.hpp"
 #include "platform/audio/AudioLoader.hpp"
@@ -12,6 +13,7 @@
 #include "platform/render/SpriteLoader.hpp"
 #include "platform/scene/ClassRegistry.hpp"
 #include "platform/ui/UiButton.hpp"
+#include "platform/ui/Slider.hpp"
 #include "platform/ui/UiImage.hpp"
 
 #include <gtest/gtest.h>
@@ -78,6 +80,10 @@ const Placed placedObjects[] = {
     {"Canvas/altitude", true},
     {"Canvas/flower/Text", true},
     {"Canvas/ButtonSoundOx/hpBoxImg", true},
+    {"Canvas/ButtonVolume", true},
+    {"Canvas/volume", false},
+    {"Canvas/volume/box/soundSlider", true},
+    {"Canvas/volume/box/musicSlider", true},
     {"Canvas/ButtonShare", false},
     {"Canvas/pauseBts/pause", false},
     {"Canvas/pauseBts/pusBt", false},
@@ -165,6 +171,9 @@ const Bound boundButtons[] = {
     {"Canvas/eftxts/rwdBt", 0, "Canvas/eftxts/rwdBt", "", "netAdCall_vesk", "callAd"},
     {"Canvas/ButtonShare", 0, "Canvas/ButtonShare", "", "SharingBt", "sstart"},
     {"Canvas/ButtonSoundOx", 0, "Canvas/ButtonSoundOx", "", "buttonSoundOx", "check"},
+    {"Canvas/ButtonVolume", 0, "Canvas/ButtonVolume", "", "ActiveSwitch", "show"},
+    {"Canvas/ButtonVolume", 1, "Canvas/volume", "", "audioSlider", "Star"},
+    {"Canvas/volume/box/close", 0, "Canvas/volume", "", "ActiveSwitch", "hide"},
 };
 
 TEST_F(UiTemplate, ButtonsCallTheirOperationsOnObjectsOfThePlacedCopyOrOnTheRunFlowsWall)
@@ -183,6 +192,42 @@ TEST_F(UiTemplate, ButtonsCallTheirOperationsOnObjectsOfThePlacedCopyOrOnTheRunF
         EXPECT_EQ(binding.component, b.component) << b.button;
         EXPECT_EQ(binding.operation, b.operation) << b.button;
     }
+}
+
+// The panel opens with the stored levels applied; each slider then drives its
+// own mixer parameter in decibels, and the left end of the track is off.
+TEST_F(UiTemplate, TheVolumePanelOpensAndItsSlidersDriveTheMixer)
+{
+    auto& state = world.createObject("gameState").add<eventCon>();
+    state.soundvol = -9;
+    state.musicvol = -18;
+    at("Canvas/ButtonVolume").get<UiButton>()->click();
+    EXPECT_TRUE(at("Canvas/volume").activeSelf());
+    float decibels = 1;
+    audio.mixer().getFloat("soundVol", decibels);
+    EXPECT_FLOAT_EQ(decibels, -9);
+    audio.mixer().getFloat("musicVol", decibels);
+    EXPECT_FLOAT_EQ(decibels, -18);
+
+    struct Case {
+        const char* slider;
+        const char* parameter;
+        float value;
+        float decibels;
+    };
+    const Case cases[] = {{"soundSlider", "soundVol", -20, -20}, {"musicSlider", "musicVol", -30, -80},
+                          {"musicSlider", "musicVol", 0, 0}};
+    for (const Case& c : cases) {
+        auto* slider = at(std::string("Canvas/volume/box/") + c.slider).get<Slider>();
+        ASSERT_NE(slider, nullptr) << c.slider;
+        EXPECT_LE(slider->minValue, -24.5f) << "the track reaches the off level";
+        EXPECT_EQ(slider->maxValue, 0);
+        slider->setValue(c.value);
+        audio.mixer().getFloat(c.parameter, decibels);
+        EXPECT_FLOAT_EQ(decibels, c.decibels) << c.slider << " at " << c.value;
+    }
+    at("Canvas/volume/box/close").get<UiButton>()->click();
+    EXPECT_FALSE(at("Canvas/volume").activeSelf());
 }
 
 TEST(UiTexts, EveryKeyOfTheTemplateExistsInEveryLanguage)

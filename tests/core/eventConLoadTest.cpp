@@ -1,5 +1,8 @@
 #include "core/EventConFixture.hpp"
 
+#include "platform/ui/UiImage.hpp"
+#include "ui/buttonSoundOx.hpp"
+
 namespace {
 
 using core_test::EventConTest;
@@ -125,22 +128,12 @@ TEST_F(EventConTest, GameModeChoosesTheBestScoreKeys)
 
 TEST_F(EventConTest, BeforeItsFirstFrameItLoadsTheSoundStateAndShowsTheFlowers)
 {
-    class Toggle : public platform::Behaviour {
-    public:
-        static const platform::ClassInfo& info()
-        {
-            static const platform::ClassInfo info = platform::ClassBuilder<Toggle>("Toggle").operation("refresh", &Toggle::refresh).build();
-            return info;
-        }
-        const platform::ClassInfo& classInfo() const override { return info(); }
-        void refresh() { seen = eventCon::instance()->soundOx; }
-        std::string seen = "never";
-    };
-
     store().setString("sox", "off");
     store().setInt("tuto", 1);
     store().setInt("flowerN", 42);
-    auto& toggle = world.createObject("ButtonSoundOx").add<Toggle>();
+    platform::SceneObject& toggle = world.createObject("ButtonSoundOx");
+    toggle.add<buttonSoundOx>().Pblock = {"icon_sound_off", std::make_shared<platform::SpriteAsset>()};
+    auto& picture = world.createObject("hpBoxImg", &toggle).add<platform::UiImage>();
     platform::SceneObject& flower = world.createObject("flower");
     auto& text = world.createObject("Text", &flower).add<FakeText>();
 
@@ -149,7 +142,8 @@ TEST_F(EventConTest, BeforeItsFirstFrameItLoadsTheSoundStateAndShowsTheFlowers)
     frames();
     EXPECT_EQ(state.soundOx, "off");
     EXPECT_EQ(state.tuto, 1);
-    EXPECT_EQ(toggle.seen, "off");
+    EXPECT_FALSE(state.sndCheck) << "the toggle applied the loaded switch";
+    EXPECT_EQ(picture.sprite().name, "icon_sound_off");
     EXPECT_EQ(text.text(), "42");
 }
 

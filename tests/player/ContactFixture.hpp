@@ -64,25 +64,6 @@ public:
     void achiever(std::string name) { calls().push_back("achiever " + name); }
 };
 
-class bgm : public platform::Behaviour {
-public:
-    static const platform::ClassInfo& info()
-    {
-        static const platform::ClassInfo info = platform::ClassBuilder<bgm>("bgm")
-                                                    .field("endingg", &bgm::endingg)
-                                                    .sequence("playAu", &bgm::playAu)
-                                                    .build();
-        return info;
-    }
-    const platform::ClassInfo& classInfo() const override { return info(); }
-    bool endingg = false;
-    platform::Sequence playAu()
-    {
-        calls().push_back(endingg ? "playAu ending" : "playAu");
-        co_return;
-    }
-};
-
 class fader : public platform::Behaviour {
 public:
     static const platform::ClassInfo& info()

@@ -5,6 +5,7 @@
 
 #include "platform/fx/ParticleSystem.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "ui/bgm.hpp"
 #include "world/fcheck.hpp"
 #include "world/transport.hpp"
 
@@ -230,8 +231,9 @@ INSTANTIATE_TEST_SUITE_P(Ends, BranchTest,
 TEST_F(StageEndTest, TheExitDoorRunsTheEndingAndNoFurtherStageEnds)
 {
     auto& music = world.createObject("bgm");
-    music.add<AudioSource>().playOnAwake = false;
-    music.add<player_test::bgm>();
+    auto& musicSource = music.add<AudioSource>();
+    musicSource.playOnAwake = false;
+    music.add<bgm>().ending = {"ending", std::make_shared<SoundClip>()};
     auto& fade = world.createObject("fader", &canvas);
     fade.setActive(false);
     fade.add<player_test::fader>();
@@ -259,7 +261,9 @@ TEST_F(StageEndTest, TheExitDoorRunsTheEndingAndNoFurtherStageEnds)
     EXPECT_EQ(world.store().getInt("clearN"), 1);
     EXPECT_EQ(state().miniN, 0);
 
-    EXPECT_EQ(player_test::calls(), (std::vector<std::string>{"fadein 5", "playAu ending", "fadeout 2"}));
+    EXPECT_EQ(player_test::calls(), (std::vector<std::string>{"fadein 5", "fadeout 2"}));
+    EXPECT_EQ(musicSource.clip.name, "ending");
+    EXPECT_FALSE(music.get<bgm>()->endingg);
     EXPECT_TRUE(endings.findChild("ending1")->activeSelf());
     EXPECT_TRUE(endings.findChild("ending2")->activeSelf());
     EXPECT_FALSE(fade.activeSelf());

@@ -1,6 +1,9 @@
 #include "run/RunFixture.hpp"
 #include "run/startt.hpp"
 
+#include "platform/audio/AudioSource.hpp"
+#include "ui/bgm.hpp"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,6 +69,41 @@ TEST_F(StartTest, AStageBeyondTheTwelveStreamsTheNearest)
     EXPECT_EQ(spawner->hdframeChanN, 11);
     EXPECT_EQ(state->hdframeN, 14);
     EXPECT_TRUE(logged("hdframeN 14 is outside"));
+}
+
+} // namespace
+
+namespace {
+
+// The music object exists before the button, which takes it when created.
+class StartMusicTest : public run_test::RunTest {
+protected:
+    platform::SceneObject& music = world.createObject("bgm");
+    platform::AudioSource& source = music.add<platform::AudioSource>();
+    bgm& player = music.add<bgm>();
+    platform::SceneObject& title = world.createObject("title");
+    startt& button = world.createObject("start", &title).add<startt>();
+
+    static platform::Asset<platform::SoundClip> track(const std::string& name)
+    {
+        return {name, std::make_shared<platform::SoundClip>()};
+    }
+};
+
+TEST_F(StartMusicTest, TheRunStartFadesTheTitleTrackIntoARunTrack)
+{
+    stageList(0, 5);
+    player.title = track("title");
+    player.ingame = {track("run1")};
+    source.clip = player.title;
+    source.volume = 1;
+    button.start();
+    EXPECT_LT(source.volume, 1) << "the title track fades out first";
+    EXPECT_EQ(source.clip.name, "title");
+    frames(60);  // ten fade steps of 0.1 s real time each
+    EXPECT_EQ(source.clip.name, "run1");
+    EXPECT_EQ(source.volume, 1);
+    EXPECT_FALSE(player.ingamee);
 }
 
 } // namespace

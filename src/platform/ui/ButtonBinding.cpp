@@ -6,7 +6,7 @@
 
 namespace platform {
 
-bool ButtonBinding::call(const std::string& buttonPath) const
+bool ButtonBinding::call(const std::string& buttonPath, const OpArg& given) const
 {
     SceneObject* object = find.empty() ? target.get() : world().findPath(find);
     if (!object) {
@@ -19,7 +19,7 @@ bool ButtonBinding::call(const std::string& buttonPath) const
         logLine("button " + buttonPath + ": " + object->path() + " has no " + component);
         return false;
     }
-    return behaviour->callOperation(operation, argument);
+    return behaviour->callOperation(operation, given);
 }
 
 nlohmann::json FieldCodec<ButtonBinding>::toJson(const ButtonBinding& v, const DumpContext& context)

@@ -23,9 +23,11 @@ struct ButtonBinding {
     OpArg argument;
     std::string find; // a path looked up when clicked, when there is no target
 
-    // Calls the operation; false, with a log line naming the button, when the
-    // target or its component is gone or the call does not fit.
-    bool call(const std::string& buttonPath) const;
+    // Calls the operation with `argument`; false, with a log line naming the
+    // button, when the target or its component is gone or the call does not fit.
+    bool call(const std::string& buttonPath) const { return call(buttonPath, argument); }
+    // The same with an argument of the caller's (a slider passes its value).
+    bool call(const std::string& buttonPath, const OpArg& given) const;
 };
 
 template <>

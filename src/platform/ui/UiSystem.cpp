@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/ScrollView.hpp"
+#include "platform/ui/Slider.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -85,15 +86,31 @@ void UiSystem::began(std::int64_t finger, Vec2 at)
     SceneObject* hit = hitTest(at);
     if (!hit) return;
     input_.markOverUi(finger);
-    Press press{finger, hit->ref(), {}, {}, at};
-    if (UiButton* button = usableButton(hit)) press.button = button->ref<UiButton>();
-    if (auto* scroll = hit->getInParent<ScrollView>(); scroll && scroll->isActiveAndEnabled()) press.scroll = scroll->ref<ScrollView>();
+    Press press{finger, hit->ref(), {}, {}, {}, at};
+    if (auto* slider = hit->getInParent<Slider>(); slider && slider->isActiveAndEnabled()) {
+        press.slider = slider->ref<Slider>();
+        slide(press, at);
+    } else {
+        if (UiButton* button = usableButton(hit)) press.button = button->ref<UiButton>();
+        if (auto* scroll = hit->getInParent<ScrollView>(); scroll && scroll->isActiveAndEnabled()) press.scroll = scroll->ref<ScrollView>();
+    }
     presses_.push_back(std::move(press));
     tellBehaviours(*hit, &Behaviour::onPointerDown);
 }
 
+bool UiSystem::slide(const Press& press, Vec2 at) const
+{
+    Slider* slider = press.slider.get();
+    if (!slider) return false;
+    if (Canvas* canvas = slider->object().getInParent<Canvas>(); canvas && slider->interactable) {
+        slider->setValueAt(canvas->fromScreen(at));
+    }
+    return true;
+}
+
 void UiSystem::moved(Press& press, Vec2 at)
 {
+    if (slide(press, at)) return;
     ScrollView* scroll = press.scroll.get();
     if (!scroll) return;
     Canvas* canvas = scroll->object().getInParent<Canvas>();
@@ -110,6 +127,10 @@ void UiSystem::moved(Press& press, Vec2 at)
 void UiSystem::ended(Press& press, Vec2 at, bool canceled)
 {
     if (SceneObject* element = press.element.get()) tellBehaviours(*element, &Behaviour::onPointerUp);
+    if (press.slider) {
+        if (!canceled) slide(press, at);
+        return;
+    }
     if (press.dragging) {
         if (ScrollView* scroll = press.scroll.get()) {
             if (Canvas* canvas = scroll->object().getInParent<Canvas>()) scroll->dragTo(canvas->fromScreen(at));

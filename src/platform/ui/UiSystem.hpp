@@ -13,7 +13,9 @@
 //   4. a contact that ends over the button it began on clicks that button
 //      (UiButton::click, which checks interactable); one that began inside a
 //      ScrollView and moves more than ScrollView::kDragThreshold drags it
-//      instead, and then clicks nothing.
+//      instead, and then clicks nothing. One that began over a Slider sets its
+//      value (while it is interactable) where it began, wherever it moves and
+//      where it ends (unless canceled), and clicks and drags nothing else.
 // afterLateUpdate() lays the canvases out again, so that positions read before
 // the next frame's physics follow this frame's changes.
 
@@ -34,6 +36,7 @@ class SceneObject;
 class Canvas;
 class UiButton;
 class ScrollView;
+class Slider;
 
 class UiSystem : public Subsystem {
 public:
@@ -70,6 +73,7 @@ private:
         Ref<SceneObject> element;  // the element the contact began on
         Ref<UiButton> button;
         Ref<ScrollView> scroll;
+        Ref<Slider> slider;
         Vec2 start; // logical screen pixels
         bool dragging = false;
     };
@@ -78,6 +82,8 @@ private:
     void began(std::int64_t finger, Vec2 at);
     void moved(Press& press, Vec2 at);
     void ended(Press& press, Vec2 at, bool canceled);
+    // Moves the press's slider to a screen point; false when it has none.
+    bool slide(const Press& press, Vec2 at) const;
 
     World& world_;
     InputSystem& input_;
