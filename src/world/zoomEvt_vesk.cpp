@@ -5,7 +5,6 @@
 #include "world/ZoomSteps.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 constexpr const char* zoomedLine = "줌땡김";

@@ -8,6 +8,7 @@
 #include "support/TestWorld.hpp"
 #include "world/CameraFollow.hpp"
 
+#include <cstdint>
 #include <string>
 
 namespace world_test {
