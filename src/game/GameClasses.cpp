@@ -18,14 +18,19 @@
 #include "ui/bgm.hpp"
 #include "ui/buttonSoundOx.hpp"
 #include "ui/fader.hpp"
+#include "world/CameraFollow.hpp"
 #include "world/Score.hpp"
 #include "world/bestScore.hpp"
 #include "world/childComposite.hpp"
 #include "world/delNcre.hpp"
 #include "world/fcheck.hpp"
+#include "world/followCam2d.hpp"
 #include "world/scoreTxt.hpp"
 #include "world/toptg.hpp"
 #include "world/transport.hpp"
+#include "world/transportCam.hpp"
+#include "world/zoomEvt_njb.hpp"
+#include "world/zoomEvt_vesk.hpp"
 
 // Every game class a scene file may name, in one explicit table.
 void registerGameClasses(platform::ClassRegistry& registry)
@@ -44,6 +49,11 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(toptg::info());
     registry.add(scoreTxt::info());
     registry.add(bestScore::info());
+    registry.add(CameraFollow::info());
+    registry.add(transportCam::info());
+    registry.add(zoomEvt_njb::info());
+    registry.add(zoomEvt_vesk::info());
+    registry.add(followCam2d::info());
     registry.add(startt::info());
     registry.add(restart::info());
     registry.add(oneFireStart::info());

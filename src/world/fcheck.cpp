@@ -5,6 +5,7 @@
 #include "platform/physics2d/BoxCollider2D.hpp"
 #include "platform/physics2d/Contact2D.hpp"
 #include "platform/render/Camera.hpp"
+#include "world/CameraFollow.hpp"
 #include "world/transport.hpp"
 
 namespace {
@@ -218,7 +219,7 @@ void fcheck::setCameraFollowing(bool following) const
 {
     auto* camera = platform::Camera::main();
     if (!camera) return;
-    if (platform::Behaviour* follower = camera->object().componentNamed("CameraFollow")) follower->setEnabled(following);
+    if (auto* follower = camera->object().get<CameraFollow>()) follower->setEnabled(following);
 }
 
 bool fcheck::halt()

@@ -1,5 +1,8 @@
 #include "world/CourseFixture.hpp"
 
+#include "platform/render/Camera.hpp"
+#include "world/CameraFollow.hpp"
+
 #include <functional>
 
 namespace world_test {
@@ -196,6 +199,31 @@ TEST_F(fcheckTest, CrthdspdRestoresTheNormalSpeed)
     controller.crthdspd();
     EXPECT_FLOAT_EQ(state->hdsSpd, 0.12f);
 }
+
+// The speed controller lends the main camera's follower the slow-down only
+// when the scene lets it (cameraFoll); otherwise the follower stays off.
+class fcheckCamera : public fcheckTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(fcheckCamera, TheFollowerRunsDuringTheSlowDownOnlyWithCameraFoll)
+{
+    auto& camera = world.createObject("Main Camera");
+    camera.setTag("MainCamera");
+    camera.setPosition({0, 0, -10});
+    camera.add<platform::Camera>();
+    auto& follower = camera.add<CameraFollow>();
+    follower.setEnabled(false);
+    controller.cameraFoll = GetParam();
+
+    auto& block = blockInFront();
+    ASSERT_TRUE(runUntil([&] { return controller.hdIdOk; }));
+    EXPECT_EQ(follower.enabled(), GetParam());
+    block.setPosition({0.33f, 5, 0});
+    ASSERT_TRUE(runUntil([&] { return !controller.hdIdOk && !controller.rghds; }));
+    EXPECT_FALSE(follower.enabled()) << "the recovery ends the following";
+}
+
+INSTANTIATE_TEST_SUITE_P(CameraFoll, fcheckCamera, ::testing::Bool(),
+                         [](const auto& param) { return param.param ? std::string("on") : std::string("off"); });
 
 } // namespace
 } // namespace world_test

@@ -1,0 +1,15 @@
+#include "world/transportCam.hpp"
+
+const platform::ClassInfo& transportCam::info()
+{
+    static const platform::ClassInfo info = platform::ClassBuilder<transportCam>("transportCam")
+                                                .field("autoGo", &transportCam::autoGo)
+                                                .field("moveSpeed", &transportCam::moveSpeed)
+                                                .build();
+    return info;
+}
+
+void transportCam::fixedUpdate()
+{
+    if (autoGo) object().translate({speedUnit * moveSpeed * world().time().deltaTime(), 0, 0});
+}

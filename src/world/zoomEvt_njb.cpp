@@ -1,0 +1,134 @@
+#include "world/zoomEvt_njb.hpp"
+
+#include "platform/audio/AudioSource.hpp"
+#include "platform/physics2d/Body2D.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/CameraSway.hpp"
+#include "world/CameraFollow.hpp"
+#include "world/Score.hpp"
+
+namespace {
+constexpr const char* zoomOutLine = "zoommmmmmmmmmmmmmmoutttttttttttt";
+} // namespace
+
+const platform::ClassInfo& zoomEvt_njb::info()
+{
+    static const platform::ClassInfo info = platform::ClassBuilder<zoomEvt_njb>("zoomEvt_njb")
+                                                .field("tScale", &zoomEvt_njb::tScale)
+                                                .field("ztScale", &zoomEvt_njb::ztScale)
+                                                .field("camloc", &zoomEvt_njb::camloc)
+                                                .field("camrot", &zoomEvt_njb::camrot)
+                                                .field("zoomquit", &zoomEvt_njb::zoomquit)
+                                                .field("fow", &zoomEvt_njb::fow)
+                                                .field("Ofow", &zoomEvt_njb::Ofow)
+                                                .field("Zfow", &zoomEvt_njb::Zfow)
+                                                .field("bsap", &zoomEvt_njb::bsap)
+                                                .operation("zoomevt", &zoomEvt_njb::zoomevt)
+                                                .sequence("stybrFst", &zoomEvt_njb::stybrFst)
+                                                .sequence("stybr", &zoomEvt_njb::stybr)
+                                                .sequence("zoomout", &zoomEvt_njb::zoomout)
+                                                .build();
+    return info;
+}
+
+void zoomEvt_njb::onStart()
+{
+    fow = Ofow = restingFieldOfView;
+    if (!object().compareTag("Player") || world().random().range(0, 3) != 0) return;
+    platform::SceneObject* altitude = world().find("altitude");
+    const Score* height = altitude ? altitude->get<Score>() : nullptr;
+    if (height && height->alti < openingAltitude) startSequence("stybrFst");
+}
+
+void zoomEvt_njb::update()
+{
+    const auto* body = object().get<platform::Body2D>();
+    if (body && body->velocity.y < slowRise && zoomquit == 1) startSequence("zoomout");
+}
+
+void zoomEvt_njb::zoomevt()
+{
+    if (world().find("njbJump")) {
+        recordPlacement(world().find("mainCamera"));
+    } else {
+        platform::SceneObject* closeUp = closeUpCamera();
+        recordPlacement(closeUp);
+        setSway(true);
+        if (closeUp) {
+            closeUp->setPosition(closeUpPlace);
+            if (auto* lens = closeUp->get<platform::Camera>()) lens->orthographicSize = closeUpSize;
+        }
+        if (auto* source = object().get<platform::AudioSource>()) source->playOneShot(bsap, 1);
+    }
+    startSequence("stybr");
+}
+
+platform::Sequence zoomEvt_njb::stybrFst()
+{
+    return zoom_steps::openingZoom(*this, fow, Ofow, rig());
+}
+
+platform::Sequence zoomEvt_njb::stybr()
+{
+    if (!world().find("playerCube")) {
+        zoomquit = 1;
+        co_return;
+    }
+    const zoom_steps::ZoomRig view = rig();
+    if (CameraFollow* follower = view.follower()) follower->follow(CameraFollow::jumpZoom);
+    Zfow = static_cast<float>(world().random().range(minCloseFov, maxCloseFov));
+    while (fow >= Zfow) {
+        fow -= narrowStep;
+        zoom_steps::setFieldOfView(view, fow);
+        co_await platform::nextFrame();
+    }
+    setTimeScaleOutsideMenu(tScale);
+    zoomquit = 1;
+}
+
+platform::Sequence zoomEvt_njb::zoomout()
+{
+    platform::logLine(zoomOutLine);
+    zoomquit = 0;
+    if (!world().find("njbJump")) {
+        setSway(false);
+        if (platform::SceneObject* closeUp = closeUpCamera()) {
+            closeUp->setPosition(camloc);
+            closeUp->setRotation(camrot);
+            if (auto* lens = closeUp->get<platform::Camera>()) lens->orthographicSize = wideSize;
+        }
+        setTimeScaleOutsideMenu(1);
+        co_return;
+    }
+    co_await startSequence(zoom_steps::widenToRest(fow, Ofow, rig()));
+    setTimeScaleOutsideMenu(1);
+}
+
+zoom_steps::ZoomRig zoomEvt_njb::rig() const
+{
+    return {[this] { return zoom_steps::cameraOn(world().find("mainCamera")); },
+            [this] { return zoom_steps::followerOn(world().find("mainCameraMove")); }};
+}
+
+platform::SceneObject* zoomEvt_njb::closeUpCamera() const
+{
+    return world().find("mainCamera_m");
+}
+
+void zoomEvt_njb::recordPlacement(const platform::SceneObject* camera)
+{
+    if (!camera) return;
+    camloc = camera->position();
+    camrot = camera->rotation();
+}
+
+void zoomEvt_njb::setSway(bool on) const
+{
+    platform::SceneObject* closeUp = closeUpCamera();
+    if (auto* sway = closeUp ? closeUp->get<platform::CameraSway>() : nullptr) sway->setEnabled(on);
+}
+
+void zoomEvt_njb::setTimeScaleOutsideMenu(float scale) const
+{
+    if (!world().find("njbj_uiMenu")) world().time().setTimeScale(scale);
+}
