@@ -24,10 +24,6 @@
 
 using namespace platform;
 
-namespace {
-constexpr Vec3 titleCameraPosition{-0.32f, 0, -14.93f};
-} // namespace
-
 const ClassInfo& restart::info()
 {
     static const ClassInfo info = ClassBuilder<restart>("restart")
@@ -72,6 +68,7 @@ void restart::onCreate()
         bgm = music->get<AudioSource>()->ref<AudioSource>();
     }
     if (SceneObject* marker = world().find("endOscr")) dnc = marker->ref();
+    if (Camera* camera = Camera::main()) cameraHome_ = camera->object().position();
     if (SceneObject* character = world().find("playerCube")) {
         orPos = character->position();
         orQuat = character->rotation();
@@ -307,7 +304,7 @@ void restart::restt()
     SceneObject* marker = dnc.get();
     if (auto* box = marker ? marker->get<BoxCollider2D>() : nullptr) box->setEnabled(false);
     if (SceneObject* old = world().find("playerCube")) world().destroy(*old);
-    if (Camera* camera = Camera::main()) camera->object().setPosition(titleCameraPosition);
+    if (Camera* camera = Camera::main()) camera->object().setPosition(cameraHome_);
     if (SceneObject* original = player.get()) world().instantiate(*original, {orPos, orQuat}).setName("playerCube");
     loadSavedHearts();
     if (SceneObject* start = hd1.get()) {

@@ -96,6 +96,11 @@ private:
     void recreatePlayer();
     void loadSavedHearts();
     void resetScore();
+
+    // Where the scene put the main camera: restt takes it back there. This
+    // scene frames the character at the left third, not centred over it, so
+    // the camera's home is the scene's and not the character's position.
+    platform::Vec3 cameraHome_{-0.32f, 0, -14.93f};
     void swapWonCharacter();
 
     // Lookups into classes that later work provides.

@@ -12,6 +12,7 @@
 #include "platform/physics2d/Contact2D.hpp"
 #include "platform/ui/UiImage.hpp"
 #include "platform/physics2d/Physics2D.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/SpriteAsset.hpp"
 #include "platform/ui/Text.hpp"
 #include "player/MoveByPad.hpp"
@@ -36,6 +37,8 @@ protected:
     eventCon* state = nullptr;
     platform::SceneObject& canvas = world.createObject("Canvas");
     platform::SceneObject& marker = world.createObject("endOscr");
+    platform::SceneObject& camera = world.createObject("Main Camera");
+    static constexpr platform::Vec3 cameraHome{0.67f, 0, -10};
     delNcre* spawner = nullptr;
     platform::SceneObject* playerTemplate = nullptr;
     restart* flow = nullptr;
@@ -75,6 +78,10 @@ protected:
 
         playerTemplate = &makeCharacter(world.createTemplate("playerCube"));
         makeCharacter(world.createObject("playerCube")).setPosition({-0.32f, -1, 0});
+
+        camera.setTag("MainCamera");
+        camera.setPosition(cameraHome);
+        camera.add<platform::Camera>();
 
         auto& wall = world.createObject("rstWall");
         flow = &wall.add<restart>();

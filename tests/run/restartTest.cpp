@@ -279,7 +279,10 @@ TEST_F(RunTest, TitleResetRearmsTheEndMarkerHalfARealSecondLater)
     world.createObject("stray", world.find("basic"));
     world.instantiate(*world.findTemplate("start"));
     state->heartN = 3;
+    camera.setPosition({-2, 0.5f, -10});  // moved by a zoom
     flow->restt();
+    EXPECT_EQ(camera.position().x, cameraHome.x) << "back where the scene put it";
+    EXPECT_EQ(camera.position().y, cameraHome.y);
     auto* box = marker.get<platform::BoxCollider2D>();
     EXPECT_FALSE(box->enabled());
     EXPECT_EQ(state->heartN, 0);
