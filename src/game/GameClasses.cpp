@@ -11,7 +11,12 @@
 #include "run/startt.hpp"
 #include "services/netNad_vesk.hpp"
 #include "ui/bgm.hpp"
+#include "ui/buttonActive.hpp"
+#include "ui/buttonX.hpp"
+#include "ui/esc_vesk.hpp"
 #include "ui/fader.hpp"
+#include "ui/pauseBt.hpp"
+#include "ui/timeStopNgoBt.hpp"
 #include "world/Score.hpp"
 #include "world/bestScore.hpp"
 #include "world/childComposite.hpp"
@@ -43,5 +48,10 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(oneFireStart::info());
     registry.add(bgm::info());
     registry.add(fader::info());
+    registry.add(buttonX::info());
+    registry.add(buttonActive::info());
+    registry.add(pauseBt::info());
+    registry.add(timeStopNgoBt::info());
+    registry.add(esc_vesk::info());
     registry.add(netNad_vesk::info());
 }

@@ -11,6 +11,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "player/PlayerLookups.hpp"
+#include "ui/esc_vesk.hpp"
 #include "world/SceneText.hpp"
 #include "world/Score.hpp"
 #include "world/fcheck.hpp"
@@ -257,7 +258,11 @@ void MoveByPad::reportAchievement(const std::string& name)
     if (reporter) reporter->callOperation("achiever", name);
 }
 
-void MoveByPad::markEscEnding() { player_lookups::setFieldOn(world().find("esc"), "esc_vesk", "ending", true); }
+void MoveByPad::markEscEnding()
+{
+    SceneObject* esc = world().find("esc");
+    if (auto* backKey = esc ? esc->get<esc_vesk>() : nullptr) backKey->ending = true;
+}
 
 void MoveByPad::startEndingMusic()
 {

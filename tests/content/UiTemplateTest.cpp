@@ -96,6 +96,7 @@ const Placed placedObjects[] = {
     {"Canvas/eftxts/rwdBt", false},
     {"Canvas/ending/ending1", false},
     {"Canvas/ending/ending2", false},
+    {"Canvas/aySure", false},
     {"Canvas/fader", false},
 };
 
@@ -115,7 +116,7 @@ TEST_F(UiTemplate, NamesLookedUpAcrossTheSceneAreUnique)
                                             "flower", "ButtonSoundOx", "ButtonShare", "pauseBts", "pause", "pusBt",
                                             "result", "highscore", "chBar", "clr", "starget", "extra", "fieldUi",
                                             "miniWho", "eftxts", "banga", "rwdBt", "ending", "ending1", "ending2",
-                                            "fader"};
+                                            "aySure", "fader"};
     std::map<std::string, int> seen;
     std::function<void(const SceneObject&)> count = [&](const SceneObject& o) {
         ++seen[o.name()];
@@ -157,10 +158,11 @@ const Bound boundButtons[] = {
     {"Canvas/pauseBts/pause", 0, "Canvas/pauseBts/pause", "", "pauseBt", "pause"},
     {"Canvas/pauseBts/pusBt", 0, "Canvas/pauseBts/pusBt", "", "pauseBt", "pause"},
     {"Canvas/extra", 0, "Canvas/extra", "", "buttonX", "disActive"},
-    {"Canvas/extra", 1, nullptr, "rstWall", "restart", "clr"},
     {"Canvas/result/retry", 0, nullptr, "rstWall", "restart", "rest"},
     {"Canvas/result/rwdBt_heart", 0, nullptr, "rstWall", "restart", "rest"},
-    {"Canvas/result/toTitle", 0, nullptr, "rstWall", "restart", "restt"},
+    {"Canvas/result/toTitle", 0, nullptr, "esc", "esc_vesk", "quit"},
+    {"Canvas/aySure/yes", 0, nullptr, "esc", "esc_vesk", "quit"},
+    {"Canvas/aySure/no", 0, "Canvas/aySure/no", "", "buttonX", "disActive"},
     {"Canvas/clr/box/next", 0, nullptr, "rstWall", "restart", "clr"},
     {"Canvas/eftxts/rwdBt", 0, "Canvas/eftxts/rwdBt", "", "netAdCall_vesk", "callAd"},
     {"Canvas/ButtonShare", 0, "Canvas/ButtonShare", "", "SharingBt", "sstart"},
