@@ -187,6 +187,18 @@ TEST_F(UiTemplate, ButtonsCallTheirOperationsOnObjectsOfThePlacedCopyOrOnTheRunF
     }
 }
 
+TEST_F(UiTemplate, TheAwardPanelMovesOnThroughItsCloseButtonAlone)
+{
+    // buttonX.disActive on "extra" already calls restart.clr; a second binding would skip a stage.
+    EXPECT_EQ(at("Canvas/extra").get<UiButton>()->onClick.size(), 1u);
+}
+
+TEST_F(UiTemplate, TheBackKeyClosesTheAwardPanelButNeverItsOwnQuestion)
+{
+    EXPECT_EQ(at("Canvas/extra").tag(), "UIs");
+    EXPECT_NE(at("Canvas/aySure").tag(), "UIs");
+}
+
 TEST(UiTexts, EveryKeyOfTheTemplateExistsInEveryLanguage)
 {
     std::set<std::string> keys;
