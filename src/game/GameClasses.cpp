@@ -16,8 +16,13 @@
 #include "ui/audioCl.hpp"
 #include "ui/audioSlider.hpp"
 #include "ui/bgm.hpp"
+#include "ui/buttonActive.hpp"
 #include "ui/buttonSoundOx.hpp"
+#include "ui/buttonX.hpp"
+#include "ui/esc_vesk.hpp"
 #include "ui/fader.hpp"
+#include "ui/pauseBt.hpp"
+#include "ui/timeStopNgoBt.hpp"
 #include "world/CameraFollow.hpp"
 #include "world/Score.hpp"
 #include "world/bestScore.hpp"
@@ -62,6 +67,11 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(buttonSoundOx::info());
     registry.add(audioCl::info());
     registry.add(fader::info());
+    registry.add(buttonX::info());
+    registry.add(buttonActive::info());
+    registry.add(pauseBt::info());
+    registry.add(timeStopNgoBt::info());
+    registry.add(esc_vesk::info());
     registry.add(netNad_vesk::info());
     registry.add(bestGsrv_vesk::info());
     registry.add(gsrvloader::info());

@@ -12,6 +12,7 @@
 #include "platform/render/SpriteRenderer.hpp"
 #include "player/PlayerLookups.hpp"
 #include "ui/bgm.hpp"
+#include "ui/esc_vesk.hpp"
 #include "world/SceneText.hpp"
 #include "world/Score.hpp"
 #include "world/fcheck.hpp"
@@ -258,7 +259,11 @@ void MoveByPad::reportAchievement(const std::string& name)
     if (reporter) reporter->callOperation("achiever", name);
 }
 
-void MoveByPad::markEscEnding() { player_lookups::setFieldOn(world().find("esc"), "esc_vesk", "ending", true); }
+void MoveByPad::markEscEnding()
+{
+    SceneObject* esc = world().find("esc");
+    if (auto* backKey = esc ? esc->get<esc_vesk>() : nullptr) backKey->ending = true;
+}
 
 void MoveByPad::startEndingMusic()
 {

@@ -102,6 +102,7 @@ const Placed placedObjects[] = {
     {"Canvas/eftxts/rwdBt", false},
     {"Canvas/ending/ending1", false},
     {"Canvas/ending/ending2", false},
+    {"Canvas/aySure", false},
     {"Canvas/fader", false},
 };
 
@@ -121,7 +122,7 @@ TEST_F(UiTemplate, NamesLookedUpAcrossTheSceneAreUnique)
                                             "flower", "ButtonSoundOx", "ButtonShare", "pauseBts", "pause", "pusBt",
                                             "result", "highscore", "chBar", "clr", "starget", "extra", "fieldUi",
                                             "miniWho", "eftxts", "banga", "rwdBt", "ending", "ending1", "ending2",
-                                            "fader"};
+                                            "aySure", "fader"};
     std::map<std::string, int> seen;
     std::function<void(const SceneObject&)> count = [&](const SceneObject& o) {
         ++seen[o.name()];
@@ -163,10 +164,11 @@ const Bound boundButtons[] = {
     {"Canvas/pauseBts/pause", 0, "Canvas/pauseBts/pause", "", "pauseBt", "pause"},
     {"Canvas/pauseBts/pusBt", 0, "Canvas/pauseBts/pusBt", "", "pauseBt", "pause"},
     {"Canvas/extra", 0, "Canvas/extra", "", "buttonX", "disActive"},
-    {"Canvas/extra", 1, nullptr, "rstWall", "restart", "clr"},
     {"Canvas/result/retry", 0, nullptr, "rstWall", "restart", "rest"},
     {"Canvas/result/rwdBt_heart", 0, nullptr, "rstWall", "restart", "rest"},
-    {"Canvas/result/toTitle", 0, nullptr, "rstWall", "restart", "restt"},
+    {"Canvas/result/toTitle", 0, nullptr, "esc", "esc_vesk", "quit"},
+    {"Canvas/aySure/yes", 0, nullptr, "esc", "esc_vesk", "quit"},
+    {"Canvas/aySure/no", 0, "Canvas/aySure/no", "", "buttonX", "disActive"},
     {"Canvas/clr/box/next", 0, nullptr, "rstWall", "restart", "clr"},
     {"Canvas/eftxts/rwdBt", 0, "Canvas/eftxts/rwdBt", "", "netAdCall_vesk", "callAd"},
     {"Canvas/ButtonShare", 0, "Canvas/ButtonShare", "", "SharingBt", "sstart"},
@@ -228,6 +230,18 @@ TEST_F(UiTemplate, TheVolumePanelOpensAndItsSlidersDriveTheMixer)
     }
     at("Canvas/volume/box/close").get<UiButton>()->click();
     EXPECT_FALSE(at("Canvas/volume").activeSelf());
+}
+
+TEST_F(UiTemplate, TheAwardPanelMovesOnThroughItsCloseButtonAlone)
+{
+    // buttonX.disActive on "extra" already calls restart.clr; a second binding would skip a stage.
+    EXPECT_EQ(at("Canvas/extra").get<UiButton>()->onClick.size(), 1u);
+}
+
+TEST_F(UiTemplate, TheBackKeyClosesTheAwardPanelButNeverItsOwnQuestion)
+{
+    EXPECT_EQ(at("Canvas/extra").tag(), "UIs");
+    EXPECT_NE(at("Canvas/aySure").tag(), "UIs");
 }
 
 TEST(UiTexts, EveryKeyOfTheTemplateExistsInEveryLanguage)

@@ -6,6 +6,7 @@
 #include "platform/fx/ParticleSystem.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "ui/bgm.hpp"
+#include "ui/esc_vesk.hpp"
 #include "world/fcheck.hpp"
 #include "world/transport.hpp"
 
@@ -239,6 +240,7 @@ TEST_F(StageEndTest, TheExitDoorRunsTheEndingAndNoFurtherStageEnds)
     fade.add<player_test::fader>();
     auto& endings = world.createObject("ending");
     for (const char* n : {"ending1", "ending2"}) world.createObject(n, &endings).setActive(false);
+    auto& backKey = world.createObject("esc").add<esc_vesk>();
     MoveByPad& p = player();
     p.outdoorBt2 = {"door_open", std::make_shared<SpriteAsset>()};
     state().hdframeN = 11;
@@ -246,6 +248,7 @@ TEST_F(StageEndTest, TheExitDoorRunsTheEndingAndNoFurtherStageEnds)
     touch(p, door);
     frames();
     EXPECT_TRUE(p.inEnding);
+    EXPECT_TRUE(backKey.ending) << "the back key now leaves the game";
     EXPECT_FALSE(p.enabled());
     EXPECT_EQ(door.get<SpriteRenderer>()->sprite().name, "door_open");
     EXPECT_EQ(world.store().getInt("clearN"), 1);

@@ -39,6 +39,11 @@ public:
     bool getButtonUp(std::string_view name) const;
     float getAxis(std::string_view name) const { return input_.getAxis(name); }
 
+    // The game's own quit (a confirmed back key): applied at the next sample
+    // like a closed window, so the program ends after that frame, the quit
+    // handlers run and the store is written.
+    void requestQuit() { input_.injectApp(AppEvent::Quit); }
+
     // The UI marks a contact that began over one of its elements in this sample;
     // the mark lasts until the contact has ended.
     void markOverUi(std::int64_t finger) { overUi_.insert(finger); }

@@ -1,0 +1,181 @@
+#include "ui/esc_vesk.hpp"
+
+#include "core/eventCon.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/input/InputSystem.hpp"
+#include "platform/ui/Outline.hpp"
+#include "platform/ui/UiImage.hpp"
+#include "player/PlayerLookups.hpp"
+#include "run/restart.hpp"
+#include "ui/bgm.hpp"
+#include "ui/buttonX.hpp"
+#include "ui/pauseBt.hpp"
+#include "world/Score.hpp"
+#include "world/SceneText.hpp"
+#include "world/delNcre.hpp"
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* panelTag = "UIs";
+
+void hide(SceneObject* object)
+{
+    if (object) object->setActive(false);
+}
+
+template <class T>
+T* componentOn(std::string_view name)
+{
+    SceneObject* found = world().find(name);
+    return found ? found->get<T>() : nullptr;
+}
+
+} // namespace
+
+const ClassInfo& esc_vesk::info()
+{
+    static const ClassInfo info = ClassBuilder<esc_vesk>("esc_vesk")
+                                      .field("escPop", &esc_vesk::escPop)
+                                      .field("escPosition", &esc_vesk::escPosition)
+                                      .field("Check", &esc_vesk::Check)
+                                      .field("click4", &esc_vesk::click4)
+                                      .field("click3", &esc_vesk::click3)
+                                      .field("click2", &esc_vesk::click2)
+                                      .field("GCount", &esc_vesk::GCount)
+                                      .field("anim", &esc_vesk::anim)
+                                      .field("levelTarget", &esc_vesk::levelTarget)
+                                      .field("oo", &esc_vesk::oo)
+                                      .field("masterMixer", &esc_vesk::masterMixer)
+                                      .field("ending", &esc_vesk::ending)
+                                      .operation("quit", &esc_vesk::quit)
+                                      .build();
+    return info;
+}
+
+void esc_vesk::onStart()
+{
+    if (SceneObject* found = world().find("Canvas")) oo = found->ref();
+}
+
+void esc_vesk::update()
+{
+    auto* input = world().subsystem<InputSystem>();
+    if (input && (input->getButtonDown("back") || input->getButtonDown("menu"))) quit();
+}
+
+esc_vesk::BackState esc_vesk::backState() const
+{
+    if (world().findWithTag(panelTag)) return BackState::Panel;
+    if (world().find("story_full")) return BackState::Story;
+    if (world().find(pauseBt::overlayName)) return BackState::Paused;
+    if (!world().find("title") && world().find("miniminiScroll View")) return BackState::CharacterList;
+    if (!world().find("aySure")) return BackState::Nothing;
+    if (world().find("title") || ending) return BackState::SureToQuit;
+    return BackState::SureToTitle;
+}
+
+void esc_vesk::quit()
+{
+    playClick();
+    switch (backState()) {
+    case BackState::Panel: hide(world().findWithTag(panelTag)); break;
+    case BackState::Story:
+        if (auto* close = componentOn<buttonX>("stfBg")) close->disActive();
+        break;
+    case BackState::Paused:
+        if (auto* overlay = componentOn<pauseBt>(pauseBt::overlayName)) overlay->pause();
+        break;
+    case BackState::CharacterList: closeCharacterList(); break;
+    case BackState::Nothing: openSure(); break;
+    case BackState::SureToQuit: quitApplication(); break;
+    case BackState::SureToTitle: returnToTitle(); break;
+    }
+}
+
+void esc_vesk::playClick()
+{
+    SceneObject* root = canvas();
+    if (auto* source = root ? root->get<AudioSource>() : nullptr) source->playOneShot(click2);
+}
+
+void esc_vesk::closeCharacterList()
+{
+    if (SceneObject* preview = world().find("isgo")) world().destroy(*preview);
+    hide(world().find("miniminiScroll View"));
+}
+
+void esc_vesk::openSure()
+{
+    SceneObject* root = canvas();
+    if (SceneObject* sure = root ? root->findChild("aySure") : nullptr) sure->setActive(true);
+    if (eventCon* state = eventCon::instance()) state->DTsave();
+}
+
+void esc_vesk::quitApplication()
+{
+    log().line("esc_vesk: the back key quits the game");
+    if (auto* input = world().subsystem<InputSystem>()) input->requestQuit();
+}
+
+void esc_vesk::returnToTitle()
+{
+    if (world().find("result")) {
+        hide(world().find("result"));
+        hide(world().find("miniWho"));
+    }
+    for (const char* shown : {"clr", "stage", "ButtonShare"}) hide(world().find(shown));
+    clearHearts();
+    resetScore();
+    SceneObject* root = canvas();
+    if (SceneObject* title = root ? root->findChild("title") : nullptr) title->setActive(true);
+    if (auto* chunks = componentOn<delNcre>("endOscr")) chunks->stt = 0;
+    if (auto* flow = componentOn<restart>("rstWall")) flow->restt();
+    hide(world().find(pauseBt::pauseButtonName));
+    hide(world().find("aySure"));
+    const eventCon* state = eventCon::instance();
+    if (state && state->achOk == 1) {
+        if (auto* achievements = componentOn<Animator>("achiev")) achievements->setEnabled(true);
+    }
+    player_lookups::callOn(world().find("miniChaIcons"), "miniWho", "mwStart");
+    if (world().find("ending2")) {
+        hide(world().find("ending1"));
+        hide(world().find("ending2"));
+        if (auto* esc = componentOn<esc_vesk>("esc")) esc->ending = false;
+    }
+    startTitleMusic();
+    if (Behaviour* story = player_lookups::behaviourOn(world().find("titleVesk"), "loadStoryFull")) {
+        story->startSequence("waitNpop");
+    }
+}
+
+void esc_vesk::clearHearts()
+{
+    if (eventCon* state = eventCon::instance()) state->heartN = 0;
+    SceneObject* row = world().find("hearts");
+    if (!row) return;
+    for (UiImage* heart : row->getAllInChildren<UiImage>(true)) {
+        if (&heart->object() != row) world().destroy(heart->object());
+    }
+}
+
+void esc_vesk::resetScore()
+{
+    SceneObject* shown = world().find("score");
+    if (!shown) return;
+    const eventCon* state = eventCon::instance();
+    if (auto* points = shown->get<Score>()) points->score = 0;
+    if (state) world_text::setTextOf(shown, "Best Score: " + std::to_string(state->Bscore));
+    if (auto* highlight = shown->get<Animator>()) highlight->setEnabled(false);
+    if (auto* outline = shown->get<Outline>()) outline->setEnabled(false);
+}
+
+void esc_vesk::startTitleMusic()
+{
+    auto* music = componentOn<bgm>("bgm");
+    if (!music) return;
+    music->titlee = true;
+    music->play();
+}

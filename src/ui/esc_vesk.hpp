@@ -1,0 +1,74 @@
+#pragma once
+// The back key, on the scene object "esc". Every frame in which the back key
+// (Escape, gamepad east or back) or the menu key went down, quit() closes the
+// topmost thing that is open, in this order of states (the first that holds):
+//
+//   Panel          an object tagged "UIs" is shown     hide it
+//   Story          "story_full" is shown               disActive of the buttonX on "stfBg"
+//   Paused         "pusBt" is shown                    resume (pauseBt on "pusBt")
+//   CharacterList  "miniminiScroll View" is shown      drop the item preview "isgo", hide the list
+//                  while "title" is not
+//   Nothing        no "aySure"                         show "aySure" under "Canvas", eventCon.DTsave()
+//   SureToQuit     "aySure" on the title, or `ending`  quit the application
+//   SureToTitle    "aySure" during a run               abandon the run, back to the title
+//
+// `ending` is set by the player at the exit door of the last stage.
+//
+// Hooks:
+//   onStart  oo = "Canvas", whose audio source plays the back-key click
+//   update   the keys, read from the InputSystem
+// The character list (miniWho), the story timer (loadStoryFull) and the story
+// panel come with later work: their steps do nothing while they are missing.
+
+#include "platform/Engine.hpp"
+#include "platform/audio/SoundClip.hpp"
+
+#include <string>
+
+namespace platform {
+class Animator;
+}
+
+class esc_vesk : public platform::Behaviour {
+public:
+    static const platform::ClassInfo& info();
+    const platform::ClassInfo& classInfo() const override { return info(); }
+
+    enum class BackState { Panel, Story, Paused, CharacterList, Nothing, SureToQuit, SureToTitle };
+
+    using Object = platform::Ref<platform::SceneObject>;
+    using Clip = platform::Asset<platform::SoundClip>;
+
+    Object escPop;                // not read
+    platform::Vec3 escPosition{}; // not read
+    int Check = 0;                // not read
+    Clip click4;                  // not read
+    Clip click3;                  // not read
+    Clip click2;                  // the back-key click
+    int GCount = 0;               // not read
+    platform::Ref<platform::Animator> anim;  // not read
+    std::string levelTarget;      // not read
+    Object oo;                    // "Canvas"
+    // Stands in for the audio mixer the scene names; not read.
+    Object masterMixer;
+    bool ending = false;          // the final ending is shown
+
+    void onStart() override;
+    void update() override;
+
+    // What the back key would do now.
+    BackState backState() const;
+    // One press of the back key.
+    void quit();
+
+private:
+    platform::SceneObject* canvas() const { return oo.get(); }
+    void playClick();
+    void closeCharacterList();
+    void openSure();
+    void quitApplication();
+    void returnToTitle();
+    void clearHearts();
+    void resetScore();
+    void startTitleMusic();
+};

@@ -1,0 +1,19 @@
+#include "ui/timeStopNgoBt.hpp"
+
+#include "core/eventCon.hpp"
+
+using namespace platform;
+
+const ClassInfo& timeStopNgoBt::info()
+{
+    static const ClassInfo info = ClassBuilder<timeStopNgoBt>("timeStopNgoBt").field("orgT", &timeStopNgoBt::orgT).build();
+    return info;
+}
+
+void timeStopNgoBt::onEnable()
+{
+    if (const eventCon* state = eventCon::instance()) orgT = state->currentT;
+    world().time().setTimeScale(0);
+}
+
+void timeStopNgoBt::onDisable() { world().time().setTimeScale(orgT); }
