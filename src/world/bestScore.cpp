@@ -31,7 +31,7 @@ std::string bestScore::formatN0(double value)
     return whole < 0 ? "-" + digits : digits;
 }
 
-void bestScore::onStart()
+void bestScore::show()
 {
     const auto* state = eventCon::instance();
     if (!state) return;

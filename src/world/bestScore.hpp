@@ -1,7 +1,9 @@
 #pragma once
-// A title label, set once before its first frame: "bestAlti" shows the best
-// altitude, any other the best score, in the player's language and coloured
-// by the game mode ("surv", "wtf", "wth"; other modes keep the scene colour).
+// A title label: "bestAlti" shows the best altitude, any other the best score,
+// in the player's language and coloured by the game mode ("surv", "wtf",
+// "wth"; other modes keep the scene colour). Set before its first frame and
+// again whenever the label is shown, so a title that comes back after a run
+// shows the best that run set.
 
 #include "platform/Engine.hpp"
 
@@ -15,5 +17,9 @@ public:
     // A whole number with thousands separators and no decimals ("N0").
     static std::string formatN0(double value);
 
-    void onStart() override;
+    void onEnable() override { show(); }
+    void onStart() override { show(); }
+
+private:
+    void show();
 };

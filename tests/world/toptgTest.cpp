@@ -75,6 +75,20 @@ TEST_P(bestScoreLabel, ShowsTheBestInTheLanguage)
     EXPECT_EQ(text.color, c.color);
 }
 
+TEST_F(CourseTest, TheBestLabelShowsANewBestWhenTheTitleComesBack)
+{
+    auto& title = world.createObject("title");
+    auto& label = textObject("best");
+    label.setParent(&title);
+    label.add<platform::Text>();
+    label.add<bestScore>();
+    frames(1);
+    state->Bscore = 42;  // a run beat it while the title was away
+    title.setActive(false);
+    title.setActive(true);
+    EXPECT_EQ(label.get<ShownText>()->text(), "Best Score: 42");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Labels, bestScoreLabel,
     ::testing::Values(LabelCase{"best", "en", "surv", "Best Score: 1,234,567", {0, 0.71f, 1, 1}},
