@@ -73,18 +73,22 @@ void randomPositionBjp::placement()
 
 Sequence randomPositionBjp::sway()
 {
-    SceneObject& self = object();
-    auto step = [&self](float along) { self.translate(self.rotation() * Vec3{along, 0, along}); };
     for (;;) {
-        while (self.position().x <= pp + swayReach) {
-            step(swayStep);
+        while (object().position().x <= pp + swayReach) {
+            swayBy(swayStep);
             co_await nextFrame();
         }
         co_await waitGame(swayRest);
-        while (self.position().x >= pp - swayReach) {
-            step(-swayStep);
+        while (object().position().x >= pp - swayReach) {
+            swayBy(-swayStep);
             co_await nextFrame();
         }
         co_await waitGame(swayRest);
     }
+}
+
+void randomPositionBjp::swayBy(float along)
+{
+    SceneObject& self = object();
+    self.translate(self.rotation() * Vec3{along, 0, along});
 }

@@ -55,4 +55,6 @@ public:
 
 private:
     int oddsAt(float height) const;
+    // Along the object's own x and z.
+    void swayBy(float along);
 };
