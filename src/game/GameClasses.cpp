@@ -1,6 +1,13 @@
 #include "game/GameClasses.hpp"
 
 #include "core/eventCon.hpp"
+#include "fx/SetParticleSortingLayer.hpp"
+#include "fx/UnscaledTimeParticle.hpp"
+#include "fx/_rainControl.hpp"
+#include "fx/bgcChan.hpp"
+#include "fx/lensFlareCon.hpp"
+#include "fx/particleRunUnscaledTime.hpp"
+#include "fx/particleSound.hpp"
 #include "player/MoveByPad.hpp"
 #include "player/fieldItem.hpp"
 #include "player/heartAdd.hpp"
@@ -30,7 +37,11 @@
 #include "world/delNcre.hpp"
 #include "world/fcheck.hpp"
 #include "world/followCam2d.hpp"
+#include "world/ranScaleNgo.hpp"
+#include "world/randomPositionBjp.hpp"
 #include "world/scoreTxt.hpp"
+#include "world/sizeNrotate.hpp"
+#include "world/swipeInput.hpp"
 #include "world/toptg.hpp"
 #include "world/transport.hpp"
 #include "world/transportCam.hpp"
@@ -76,4 +87,15 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(bestGsrv_vesk::info());
     registry.add(gsrvloader::info());
     registry.add(_button_leaderBoardNLogin::info());
+    registry.add(ranScaleNgo::info());
+    registry.add(randomPositionBjp::info());
+    registry.add(sizeNrotate::info());
+    registry.add(swipeInput::info());
+    registry.add(bgcChan::info());
+    registry.add(lensFlareCon::info());
+    registry.add(_rainControl::info());
+    registry.add(particleSound::info());
+    registry.add(UnscaledTimeParticle::info());
+    registry.add(particleRunUnscaledTime::info());
+    registry.add(SetParticleSortingLayer::info());
 }

@@ -1,6 +1,7 @@
 #include "run/startt.hpp"
 
 #include "core/eventCon.hpp"
+#include "fx/lensFlareCon.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/input/InputSystem.hpp"
 #include "player/MoveByPad.hpp"
@@ -107,4 +108,8 @@ void startt::stopTitleStory()
     if (Behaviour* story = player_lookups::behaviourOn(world().find("titleVesk"), "loadStoryFull")) story->stopAllSequences();
 }
 
-void startt::dimLensFlare() { player_lookups::callOn(world().find("Camera_bg"), "lensFlareCon", "smdoff"); }
+void startt::dimLensFlare()
+{
+    SceneObject* camera = world().find("Camera_bg");
+    if (auto* flare = camera ? camera->get<lensFlareCon>() : nullptr) flare->smdoff();
+}

@@ -263,11 +263,24 @@ TEST_F(StageContent, DifficultyRisesAndEachStageHasItsOwnLook)
     EXPECT_LT(average(0), average(5));
     EXPECT_LT(average(5), average(11));
 
+    // Each stage's sky colour: the background fades to it as the player
+    // passes the start of any chunk of the stage, wherever the stage or a
+    // continue begins its list.
     std::set<std::string> colours;
     for (int k = 1; k <= 12; ++k) {
-        const std::string name = "backdrop_" + std::to_string(k);
+        const std::string name = "sky_" + std::to_string(k);
         ASSERT_TRUE(templates_.contains(name)) << name;
-        colours.insert(templates_[name]["components"][0]["color"].get<std::string>());
+        for (const auto& c : templates_[name]["components"]) {
+            if (c["class"] == "bgcChan" && c.value("chanCol", false)) colours.insert(c["chanc"].get<std::string>());
+        }
+        const auto chunks = list("hdframe" + std::to_string(k - 1));
+        for (std::size_t i = 1; i < chunks.size(); ++i) {
+            int skies = 0;
+            for (const auto& child : templates_[chunks[i].name].value("children", json::array())) {
+                skies += child.value("template", "") == name;
+            }
+            EXPECT_EQ(skies, 1) << chunks[i].name << " carries " << name;
+        }
     }
     EXPECT_EQ(colours.size(), 12u);
 }

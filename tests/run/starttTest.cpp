@@ -1,3 +1,5 @@
+#include "fx/lensFlareCon.hpp"
+#include "platform/render/LensFlare.hpp"
 #include "run/RunFixture.hpp"
 #include "run/startt.hpp"
 
@@ -36,6 +38,18 @@ TEST_F(StartTest, StartsTheChosenStageWithFullStars)
     EXPECT_TRUE(world.findPath("Canvas/stage")->activeSelf());
     EXPECT_TRUE(world.findPath("pauseBts/pause")->activeSelf());
     EXPECT_FLOAT_EQ(world.time().timeScale(), 20);  // untouched
+}
+
+TEST_F(StartTest, TheSunFlareDimsAwayAsTheRunBegins)
+{
+    auto& backdrop = world.createObject("Camera_bg");
+    backdrop.setActive(false);
+    auto& flare = backdrop.add<platform::LensFlare>();
+    backdrop.add<lensFlareCon>();
+    backdrop.setActive(true);
+    button.start();
+    frames(10);
+    EXPECT_NEAR(flare.brightness, 1 - 11 * 0.002f, 1e-4f);
 }
 
 TEST_F(StartTest, EachStartAddsTheRunsStartedSoFarToGCount)

@@ -36,6 +36,11 @@ void Body2D::addTorque(float torque)
     pendingTorque_ += torque;
 }
 
+void Body2D::addTorqueImpulse(float impulse)
+{
+    if (bodyType == BodyType2D::Dynamic) pendingAngularImpulse_ += impulse;
+}
+
 void Body2D::addImpulse(Vec2 impulse)
 {
     if (bodyType != BodyType2D::Dynamic) return;

@@ -44,6 +44,10 @@ public:
     void addTorque(float torque);
     // Changes the velocity at once (newton-seconds); no effect unless dynamic.
     void addImpulse(Vec2 impulse);
+    // An angular impulse (newton-metre-seconds) given at the start of the next
+    // fixed step, when the shapes' rotational inertia is known; no effect
+    // unless dynamic.
+    void addTorqueImpulse(float impulse);
 
     void onEnable() override;
     void onDisable() override;
@@ -56,6 +60,7 @@ private:
     b2Body* body_ = nullptr;
     Vec2 pendingForce_{};
     float pendingTorque_ = 0;
+    float pendingAngularImpulse_ = 0;
     std::uint64_t syncedVersion_ = 0;  // the object's transformVersion() the body last matched
     // The values last given to Box2D, to change only what changed.
     BodyType2D builtType_ = BodyType2D::Dynamic;

@@ -401,8 +401,10 @@ void Physics2D::prepareBodies()
             b.ApplyForceToCenter(b2Vec2(body->pendingForce_.x, body->pendingForce_.y), true);
         }
         if (body->pendingTorque_ != 0) b.ApplyTorque(body->pendingTorque_, true);
+        if (body->pendingAngularImpulse_ != 0) b.ApplyAngularImpulse(body->pendingAngularImpulse_, true);
         body->pendingForce_ = {};
         body->pendingTorque_ = 0;
+        body->pendingAngularImpulse_ = 0;
     }
 }
 

@@ -102,6 +102,17 @@ struct FieldCodec<float> : PlainCodec<float> {
 };
 
 template <>
+struct FieldCodec<double> : PlainCodec<double> {
+    static std::string typeName() { return "double"; }
+    static nlohmann::json toJson(double v, const DumpContext&) { return v; }
+    static void fromJson(double& v, const nlohmann::json& j, LoadContext&)
+    {
+        if (!j.is_number()) throw FieldError("expected a number, got " + jsonTypeName(j));
+        v = j.get<double>();
+    }
+};
+
+template <>
 struct FieldCodec<std::string> : PlainCodec<std::string> {
     static std::string typeName() { return "string"; }
     static nlohmann::json toJson(const std::string& v, const DumpContext&) { return v; }

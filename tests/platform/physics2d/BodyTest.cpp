@@ -37,6 +37,24 @@ TEST_F(BodyTest, ForceActsForOneStepAndImpulseAtOnce)
     EXPECT_NEAR(body.velocity.x, 2.0f, 1e-4f);
 }
 
+TEST_F(BodyTest, TorqueImpulseSpinsADynamicBodyOnceAndLeavesAKinematicOneAlone)
+{
+    SceneObject& cube = boxAt("cube", 0, 0, BodyType2D::Dynamic);
+    SceneObject& wall = boxAt("wall", 3, 0, BodyType2D::Kinematic);
+    Body2D& body = *cube.get<Body2D>();
+    body.gravityScale = 0;
+    body.angularDrag = 0;
+    body.addTorqueImpulse(-0.5f);
+    wall.get<Body2D>()->addTorqueImpulse(5);
+    EXPECT_FLOAT_EQ(body.angularVelocity, 0.0f) << "given with the next step";
+    frames();
+    const float spin = body.angularVelocity;
+    EXPECT_LT(spin, -1.0f);
+    frames(3);
+    EXPECT_NEAR(body.angularVelocity, spin, 1e-3f) << "an impulse, not a lasting torque";
+    EXPECT_FLOAT_EQ(wall.get<Body2D>()->angularVelocity, 0.0f);
+}
+
 TEST_F(BodyTest, TransformSetByABehaviourMovesTheColliderBeforeTheNextStep)
 {
     enum class Moved { DynamicBody, BodylessCollider, ChildOfBody };
