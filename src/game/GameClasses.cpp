@@ -1,5 +1,11 @@
 #include "game/GameClasses.hpp"
 
+#include "bugmode/_invokeObj.hpp"
+#include "bugmode/bugBoss.hpp"
+#include "bugmode/bugPlayerHealth.hpp"
+#include "bugmode/bugWaveSpawner.hpp"
+#include "bugmode/crawlingBug.hpp"
+#include "bugmode/explode.hpp"
 #include "core/eventCon.hpp"
 #include "player/MoveByPad.hpp"
 #include "player/fieldItem.hpp"
@@ -44,4 +50,10 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(bgm::info());
     registry.add(fader::info());
     registry.add(netNad_vesk::info());
+    registry.add(bugPlayerHealth::info());
+    registry.add(bugBoss::info());
+    registry.add(explode::info());
+    registry.add(invokeObj::info());
+    registry.add(bugWaveSpawner::info());
+    registry.add(crawlingBug::info());
 }
