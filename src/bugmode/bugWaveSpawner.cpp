@@ -28,7 +28,7 @@ Sequence bugWaveSpawner::spawnBugs()
     for (int n = 0; n < count && !bugs.empty(); ++n) {
         co_await waitGame(interval);
         if (SceneObject* bug = bugs[static_cast<std::size_t>(n) % bugs.size()].get()) {
-            world().instantiate(*bug, {object().position(), Quat::identity()});
+            world().instantiate(*bug, {object().position(), bug->rotation()});
         }
     }
 }

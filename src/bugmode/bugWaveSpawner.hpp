@@ -1,9 +1,9 @@
 #pragma once
 // Our stand-in for the bug battle's wave content, so that the mode can be
 // played: from its first frame it places `count` copies of the `bugs`
-// templates (taken in turn) at its own position, one every `interval` game
-// seconds, and one copy of `boss` after `bossDelay` game seconds. It never
-// advances eventCon.wavei.
+// templates (taken in turn, each keeping its own rotation) at its own
+// position, one every `interval` game seconds, and one copy of `boss` at
+// bossAt after `bossDelay` game seconds. It never advances eventCon.wavei.
 
 #include "platform/Engine.hpp"
 

@@ -13,9 +13,11 @@ const ClassInfo& crawlingBug::info()
                                       .field("speed", &crawlingBug::speed)
                                       .field("hp", &crawlingBug::hp)
                                       .field("hopBack", &crawlingBug::hopBack)
+                                      .field("hopTime", &crawlingBug::hopTime)
                                       .field("hurtEffect", &crawlingBug::hurtEffect)
                                       .field("deathEffect", &crawlingBug::deathEffect)
                                       .field("hitSound", &crawlingBug::hitSound)
+                                      .sequence("hop", &crawlingBug::hop)
                                       .build();
     return info;
 }
@@ -30,6 +32,7 @@ float crawlingBug::towardPlayer() const
 
 void crawlingBug::update()
 {
+    if (hopping_) return;
     if (auto* body = object().get<Body2D>()) body->velocity.x = towardPlayer() * speed;
 }
 
@@ -47,7 +50,17 @@ void crawlingBug::onPointerDown()
 void crawlingBug::onContactBegin3D(const Contact3D& contact)
 {
     if (!contact.object->compareTag("Player")) return;
-    if (auto* body = object().get<Body2D>()) body->addImpulse({-towardPlayer() * hopBack.x, hopBack.y});
+    startSequence(hop(), "hop");
+}
+
+Sequence crawlingBug::hop()
+{
+    // Away from the player, or backwards when standing on it.
+    const float away = towardPlayer() == 0 ? 1.0f : -towardPlayer();
+    if (auto* body = object().get<Body2D>()) body->addImpulse({away * hopBack.x, hopBack.y});
+    hopping_ = true;
+    co_await waitGame(hopTime);
+    hopping_ = false;
 }
 
 void crawlingBug::place(const Ref<SceneObject>& effect)

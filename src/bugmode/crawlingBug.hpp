@@ -5,7 +5,8 @@
 // bugPlayerHealth counts), and dies after `hp` taps on its 3D collider.
 //
 // Hooks:
-//   update            sets the body's x velocity towards the player
+//   update            sets the body's x velocity towards the player, except
+//                     during a hop back
 //   onPointerDown     a tap: hurtEffect, hitSound, one hit point
 //   onContactBegin3D  against the player: the hop back
 
@@ -20,6 +21,7 @@ public:
     float speed = 1;                   // units per game second
     int hp = 1;                        // taps to kill
     platform::Vec2 hopBack{4, 4};      // impulse after a bite, x pointing away from the player
+    float hopTime = 0.6f;              // game seconds without steering after a bite
     platform::Ref<platform::SceneObject> hurtEffect;   // template placed at every tap
     platform::Ref<platform::SceneObject> deathEffect;  // template placed where it dies
     platform::Asset<platform::SoundClip> hitSound;
@@ -28,7 +30,10 @@ public:
     void onPointerDown() override;
     void onContactBegin3D(const platform::Contact3D& contact) override;
 
+    platform::Sequence hop();
+
 private:
+    bool hopping_ = false;
     float towardPlayer() const;  // -1, 0 or 1 along x
     void place(const platform::Ref<platform::SceneObject>& effect);
 };

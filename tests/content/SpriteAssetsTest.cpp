@@ -71,6 +71,8 @@ TEST(SpriteAssets, EveryFileLoadsAndHoldsTheSpritesTheGameAsksFor)
         {"ui.json", {"button_green", "button_blue", "button_red", "panel", "icon_pause", "icon_play", "icon_sound_on",
                      "icon_sound_off", "icon_share", "icon_back", "logo", "bar_frame", "bar_fill"}},
         {"fx.json", {"spark", "dot", "puff", "confetti", "cloud", "hill", "glow"}},
+        {"bugmode.json", {"boss_bug", "boss_bug_mid", "boss_glass", "boss_wing", "bug_small", "bomb_bug", "blast", "slash",
+                          "crit_burst", "rock", "hp_fill", "hbox20", "hbox30", "hbox53"}},
     };
     std::map<std::string, SpriteSet> files = loadAll();
     for (const Case& c : cases) {
