@@ -1,5 +1,6 @@
 #include "bugmode/crawlingBug.hpp"
 
+#include "bugmode/bugPlayerHealth.hpp"
 #include "core/eventCon.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/physics2d/Body2D.hpp"
@@ -38,7 +39,9 @@ void crawlingBug::update()
 
 void crawlingBug::onPointerDown()
 {
-    if (object().destroying() || hp <= 0) return;
+    const SceneObject* player = world().findWithTag("Player");
+    const bugPlayerHealth* health = player ? player->get<bugPlayerHealth>() : nullptr;
+    if (object().destroying() || hp <= 0 || (health && health->health <= 0)) return;
     place(hurtEffect);
     if (hitSound) AudioSource::playClipAtPoint(hitSound, object().position());
     if (--hp > 0) return;

@@ -7,7 +7,8 @@
 // Hooks:
 //   update            sets the body's x velocity towards the player, except
 //                     during a hop back
-//   onPointerDown     a tap: hurtEffect, hitSound, one hit point
+//   onPointerDown     a tap: hurtEffect, hitSound, one hit point; none once
+//                     the player's health is gone
 //   onContactBegin3D  against the player: the hop back
 
 #include "platform/Engine.hpp"

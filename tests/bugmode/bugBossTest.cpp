@@ -4,6 +4,9 @@
 #include "bugmode/BugModeFixture.hpp"
 #include "bugmode/bugBoss.hpp"
 
+#include "platform/physics3d/Body3D.hpp"
+#include "platform/physics3d/BoxCollider3D.hpp"
+#include "platform/physics3d/Physics3D.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "world/Score.hpp"
 
@@ -254,3 +257,53 @@ TEST_F(BossTest, TheLargeBossWearsGlassOnWaves7_16And100)
         EXPECT_EQ(b.object().findChild("Plane")->get<MeshRenderer>()->texture.name == "glass", wave != 8) << wave;
     }
 }
+
+TEST_F(BossTest, OnWave11EveryBossBacksOffAndIsRemovedAfter12Seconds)
+{
+    state().wavei = 11;
+    bugBoss& b = live(boss());
+    Ref<SceneObject> root = b.object().ref();
+    b._speed = 1;
+    frames();
+    EXPECT_EQ(b._speed, 0);
+    seconds(11.8);
+    EXPECT_TRUE(root);
+    seconds(0.3);
+    EXPECT_FALSE(root);
+    EXPECT_EQ(points(), 0);
+}
+
+namespace {
+class HopTest : public BossTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    Physics3D physics{world};
+    HopTest() { world.addSubsystem(physics); }
+};
+} // namespace
+
+TEST_P(HopTest, OnlyTheMidSizeBossHopsWhenItsRollAfterAKnockBackIs1)
+{
+    int hops = 0;
+    int rolls1 = 0;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        bugBoss& b = boss(GetParam(), {10.0f * static_cast<float>(attempt), 0, 0});
+        auto& body = b.object().add<Body3D>();
+        body.useGravity = false;
+        b.object().add<BoxCollider3D>();
+        live(b).flick();
+        seconds(2.2);
+        ASSERT_FALSE(b.isSequenceRunning("ox"));
+        frames();  // the force acts in the next step
+        const bool hopped = body.velocity.y > 0;
+        EXPECT_EQ(hopped, b.ran == 1 && std::string(GetParam()) == bugBoss::midName) << attempt;
+        hops += hopped;
+        rolls1 += b.ran;
+        if (hopped) {
+            EXPECT_NEAR(body.velocity.y, 145000 * 0.02f, 1) << "one step of bossJump on 1 kg";
+        }
+    }
+    EXPECT_GT(rolls1, 0);
+    EXPECT_LT(rolls1, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HopTest, ::testing::Values("bossBugHulkMid(Clone)", "bossBugHulk(Clone)"));
