@@ -1,5 +1,11 @@
 #include "game/GameClasses.hpp"
 
+#include "bugmode/_invokeObj.hpp"
+#include "bugmode/bugBoss.hpp"
+#include "bugmode/bugPlayerHealth.hpp"
+#include "bugmode/bugWaveSpawner.hpp"
+#include "bugmode/crawlingBug.hpp"
+#include "bugmode/explode.hpp"
 #include "core/eventCon.hpp"
 #include "fx/SetParticleSortingLayer.hpp"
 #include "fx/UnscaledTimeParticle.hpp"
@@ -98,4 +104,10 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(UnscaledTimeParticle::info());
     registry.add(particleRunUnscaledTime::info());
     registry.add(SetParticleSortingLayer::info());
+    registry.add(bugPlayerHealth::info());
+    registry.add(bugBoss::info());
+    registry.add(explode::info());
+    registry.add(invokeObj::info());
+    registry.add(bugWaveSpawner::info());
+    registry.add(crawlingBug::info());
 }

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 // The effect names the game plays by.
 const std::vector<std::string> kEffects = {
     "step", "owo", "end", "pangs", "pangmus", "getItem", "getItem2", "heart", "boing", "druk", "aeft", "bt1",
-    "bt2", "bt3", "bt4", "bt5", "bts", "pop", "bing", "flip", "act", "pistalTang", "star", "explode", "bugHit"};
+    "bt2", "bt3", "bt4", "bt5", "bts", "pop", "bing", "flip", "act", "pistalTang", "star", "explode", "bugHit", "slash", "fall"};
 
 // The songs, named after their files.
 const std::vector<std::string> kSongs = {"title", "run1", "run2", "run3", "ending", "menu", "select", "boss"};

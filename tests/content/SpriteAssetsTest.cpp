@@ -72,6 +72,8 @@ TEST(SpriteAssets, EveryFileLoadsAndHoldsTheSpritesTheGameAsksFor)
                      "icon_sound_off", "icon_share", "icon_back", "icon_volume", "slider_knob", "logo", "bar_frame",
                      "bar_fill"}},
         {"fx.json", {"spark", "dot", "puff", "confetti", "cloud", "hill", "glow"}},
+        {"bugmode.json", {"boss_bug", "boss_bug_mid", "boss_glass", "boss_wing", "bug_small", "bomb_bug", "blast", "slash",
+                          "crit_burst", "rock", "hp_fill", "hbox20", "hbox30", "hbox53"}},
     };
     std::map<std::string, SpriteSet> files = loadAll();
     for (const Case& c : cases) {
