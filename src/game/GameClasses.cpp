@@ -18,6 +18,10 @@
 #include "world/delNcre.hpp"
 #include "world/fcheck.hpp"
 #include "world/scoreTxt.hpp"
+#include "world/sprTrans.hpp"
+#include "world/spring.hpp"
+#include "world/spring_vesk.hpp"
+#include "world/stamp.hpp"
 #include "world/toptg.hpp"
 #include "world/transport.hpp"
 
@@ -38,6 +42,10 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(toptg::info());
     registry.add(scoreTxt::info());
     registry.add(bestScore::info());
+    registry.add(sprTrans::info());
+    registry.add(spring::info());
+    registry.add(spring_vesk::info());
+    registry.add(stamp::info());
     registry.add(startt::info());
     registry.add(restart::info());
     registry.add(oneFireStart::info());

@@ -31,10 +31,10 @@
 // course moving again until the stage-clear side does. From the exit door on,
 // inEnding is true and further stage ends are ignored.
 //
-// Calls into behaviours whose classes are not linked in yet (sprTrans,
-// restart, bgm, fader, netNad_vesk, esc_vesk, bestGsrv_vesk) go by
-// class and member name, each in one private function; a missing object or
-// behaviour makes that step do nothing.
+// Calls into behaviours whose classes are not linked in yet (restart, bgm,
+// fader, netNad_vesk, esc_vesk, bestGsrv_vesk) go by class and member name,
+// each in one private function; a missing object or behaviour makes that step
+// do nothing.
 
 #include "platform/Engine.hpp"
 #include "platform/anim/Animator.hpp"
