@@ -7,8 +7,9 @@ constexpr float normalStrength = 1.2f;
 constexpr float bigStrength = 1.5f;
 constexpr platform::Vec3 bigScale{1.5f, 1.5f, 1};
 
-// The z component of the rotation a scene gets from Euler angles (0, 0, deg).
-float quarterTurnZ(float degrees) { return platform::Quat::euler(0, 0, degrees).z; }
+// The z component of the rotation an object keeps when given the Euler
+// angles (0, 0, deg): objects store their rotations normalised.
+float quarterTurnZ(float degrees) { return platform::Quat::euler(0, 0, degrees).normalized().z; }
 } // namespace
 
 platform::SceneObject* SpringUnit::root() const
