@@ -71,6 +71,7 @@ TEST(SpriteAssets, EveryFileLoadsAndHoldsTheSpritesTheGameAsksFor)
         {"ui.json", {"button_green", "button_blue", "button_red", "panel", "icon_pause", "icon_play", "icon_sound_on",
                      "icon_sound_off", "icon_share", "icon_back", "logo", "bar_frame", "bar_fill"}},
         {"fx.json", {"spark", "dot", "puff", "confetti", "cloud", "hill", "glow"}},
+        {"springs.json", {"spring_coil", "spring_pressed", "launch_pad", "launch_pad_pressed"}},
     };
     std::map<std::string, SpriteSet> files = loadAll();
     for (const Case& c : cases) {

@@ -3,6 +3,8 @@
 
 #include "world/SpringFixture.hpp"
 
+#include <cmath>
+
 using namespace platform;
 using player_test::kScale;
 using world_test::SpringTest;
@@ -151,16 +153,24 @@ TEST_F(SpringTest, OnlyThePlayerSetsOffALauncher)
     EXPECT_EQ(enemy.get<Body2D>()->velocity, Vec2{});
 }
 
-TEST_F(SpringTest, ALauncherOnTheFloorSendsThePlayerToTheCeilingWhereItLands)
+TEST_F(SpringTest, ALauncherSendsTheStandingPlayerToTheOtherSurfaceWhereItLands)
 {
-    MoveByPad& player = flyingPlayer();
-    springUnit<spring_vesk>({player_test::kStandX, player_test::kFloorTop + 0.05f, 0}, 0);
-    int flight = 0;
-    for (; flight < 40 && !(flight > 2 && player.push && player.chaScale.y < 0); ++flight) frames();
-    EXPECT_LT(flight, 40);
-    EXPECT_LT(player.object().position().y, player_test::kCeilingBottom);
-    EXPECT_GT(player.object().position().y, 0.9f);
-    EXPECT_EQ(flightOf(player).y, 0);  // the landing ended the flight
-    EXPECT_EQ(score->score, 1);
-    EXPECT_LT(bodyOf(player).gravityScale, 0);  // pressed against the ceiling
+    for (bool fromCeiling : {false, true}) {
+        SCOPED_TRACE(fromCeiling ? "from the ceiling" : "from the floor");
+        MoveByPad& player = flyingPlayer(fromCeiling);
+        const float unitY = fromCeiling ? player_test::kCeilingBottom - 0.05f : player_test::kFloorTop + 0.05f;
+        auto unit = springUnit<spring_vesk>({player_test::kStandX, unitY, 0}, fromCeiling ? 180.0f : 0.0f);
+        const int landings = score->score;
+        int flight = 0;
+        for (; flight < 40 && score->score == landings; ++flight) frames();
+        EXPECT_LT(flight, 40);
+        EXPECT_TRUE(player.push);
+        EXPECT_EQ(player.chaScale.y > 0, fromCeiling) << "turned over on the other surface";
+        EXPECT_EQ(bodyOf(player).gravityScale > 0, fromCeiling) << "pressed against it";
+        EXPECT_GT(std::abs(player.object().position().y), 0.9f);
+        EXPECT_EQ(flightOf(player).y, 0) << "the landing ended the flight";
+        world.destroy(player.object());
+        world.destroy(unit.root);
+        frames(1);
+    }
 }
