@@ -62,17 +62,17 @@ std::string SpringUnit::flightLetter(SpringDirection direction)
     return {};
 }
 
-bool SpringUnit::appear(int n, int n2, int& wang, float& jn) const
+void SpringUnit::appear(int n, int n2, int& wang, float& jn) const
 {
     auto& random = sensor_.world().random();
     if (random.range(0, n) != 0) {
         if (platform::SceneObject* r = root()) sensor_.world().destroy(*r);
-        return false;
+        return;
     }
     if (random.range(0, n2) != 0) {
         wang = 0;
         jn = normalStrength;
-        return true;
+        return;
     }
     sensor_.setLocalScale(bigScale);
     if (platform::SceneObject* r = root()) {
@@ -81,7 +81,6 @@ bool SpringUnit::appear(int n, int n2, int& wang, float& jn) const
     wang = 1;
     jn = bigStrength;
     sensor_.setLayer(0);
-    return true;
 }
 
 void SpringUnit::showPressed(platform::MeshRenderer* pressedLook, bool pressed) const

@@ -38,8 +38,8 @@ public:
 
     // Random appearance: one unit in n stays, one kept unit in n2 is big (jn
     // 1.5, S and the released tile at 1.5 x 1.5, S on layer 0), the rest
-    // normal (jn 1.2). False when the unit was destroyed.
-    bool appear(int n, int n2, int& wang, float& jn) const;
+    // normal (jn 1.2). A unit without R cannot be destroyed and stays.
+    void appear(int n, int n2, int& wang, float& jn) const;
 
     // Pressed: the pressed look on and "spring2" hidden; released: the reverse.
     void showPressed(platform::MeshRenderer* pressedLook, bool pressed) const;
