@@ -48,6 +48,10 @@
 #include "world/scoreTxt.hpp"
 #include "world/sizeNrotate.hpp"
 #include "world/swipeInput.hpp"
+#include "world/sprTrans.hpp"
+#include "world/spring.hpp"
+#include "world/spring_vesk.hpp"
+#include "world/stamp.hpp"
 #include "world/toptg.hpp"
 #include "world/transport.hpp"
 #include "world/transportCam.hpp"
@@ -76,6 +80,10 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(zoomEvt_njb::info());
     registry.add(zoomEvt_vesk::info());
     registry.add(followCam2d::info());
+    registry.add(sprTrans::info());
+    registry.add(spring::info());
+    registry.add(spring_vesk::info());
+    registry.add(stamp::info());
     registry.add(startt::info());
     registry.add(restart::info());
     registry.add(oneFireStart::info());

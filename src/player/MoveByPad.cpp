@@ -10,10 +10,10 @@
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/UiSystem.hpp"
-#include "player/PlayerLookups.hpp"
 #include "player/hearts.hpp"
 #include "player/miniItems.hpp"
 #include "world/fcheck.hpp"
+#include "world/sprTrans.hpp"
 
 #include <string>
 #include <vector>
@@ -337,8 +337,10 @@ void MoveByPad::armFrontSensor()
 
 void MoveByPad::resetSpringOffset()
 {
-    player_lookups::setFieldOn(&object(), "sprTrans", "x", 0);
-    player_lookups::setFieldOn(&object(), "sprTrans", "y", 0);
+    if (auto* flight = object().get<sprTrans>()) {
+        flight->x = 0;
+        flight->y = 0;
+    }
 }
 
 void MoveByPad::addLandingPoint()

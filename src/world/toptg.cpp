@@ -1,11 +1,11 @@
 #include "world/toptg.hpp"
 
-#include "platform/app/WorldLoadContext.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/physics2d/Body2D.hpp"
 #include "platform/physics2d/Contact2D.hpp"
 #include "world/Score.hpp"
 #include "world/fcheck.hpp"
+#include "world/sprTrans.hpp"
 
 #include <cmath>
 
@@ -93,17 +93,9 @@ platform::Body2D* toptg::playerBody() const
 
 void toptg::endSpringFlight(platform::SceneObject& p) const
 {
-    platform::Behaviour* flight = p.componentNamed("sprTrans");
-    if (!flight) return;
-    platform::WorldLoadContext context(world());
-    for (const char* name : {"x", "y"}) {
-        const auto* field = flight->classInfo().field(name);
-        if (!field) continue;
-        try {
-            field->set(*flight, 0, context);
-        } catch (const platform::FieldError& e) {
-            platform::logLine(std::string("toptg: sprTrans field \"") + name + "\" does not take 0: " + e.what());
-        }
+    if (auto* flight = p.get<sprTrans>()) {
+        flight->x = 0;
+        flight->y = 0;
     }
 }
 

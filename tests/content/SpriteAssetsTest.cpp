@@ -74,6 +74,7 @@ TEST(SpriteAssets, EveryFileLoadsAndHoldsTheSpritesTheGameAsksFor)
         {"fx.json", {"spark", "dot", "puff", "confetti", "cloud", "hill", "glow"}},
         {"bugmode.json", {"boss_bug", "boss_bug_mid", "boss_glass", "boss_wing", "bug_small", "bomb_bug", "blast", "slash",
                           "crit_burst", "rock", "hp_fill", "hbox20", "hbox30", "hbox53"}},
+        {"springs.json", {"spring_coil", "spring_pressed", "launch_pad", "launch_pad_pressed"}},
     };
     std::map<std::string, SpriteSet> files = loadAll();
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // The twelve stages of the main scene can be cleared: read from the stage
 // templates and the spawner's lists, every chunk leaves a way through for a
-// character that only stands on the floor or the ceiling and flips between them.
+// character that only stands on the floor or the ceiling and flips between them,
+// and that springs and launch pads throw when it walks onto them.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -35,13 +36,25 @@ constexpr double kColumnWidth = 0.32;
 // Columns a flip takes: the slowest accepted flip (17 frames at 50 frames per
 // second) at the chunk speed of 0.12 units per game second and time scale 20.
 const int kFlightColumns = static_cast<int>(std::ceil(17 * 0.12 * 20 / 50 / kColumnWidth));
+// Columns from the character's place to where it comes down after a throw, as
+// measured in the main scene: a spring of strength 0.6 keeps it 24 frames in
+// the air over the same surface; a launch pad at 0.35 units per game second
+// lands it on the other surface 12 frames after the touch.
+const int kHopColumns = static_cast<int>(std::ceil(24 * 0.12 * 20 / 50 / kColumnWidth));
+const int kLaunchColumns = static_cast<int>(std::ceil(12 * 0.12 * 20 / 50 / kColumnWidth));
+constexpr double kHopStrength = 0.6;
+constexpr double kLaunchSpeed = 0.35;
 
-enum class Cell { Free, Blocked, Surface };
+// Spring cells are triggers: a flight passes over them, but the character
+// cannot stand on one, it is thrown.
+enum class Cell { Free, Blocked, Surface, Spring };
+enum class Throw { None, Hop, Launch };
 
 struct Chunk {
     std::string name;
     std::vector<std::string> rows;
     std::vector<std::vector<Cell>> cells;  // [row][column]
+    std::vector<std::vector<Throw>> throws;  // [row][column], for Cell::Spring
     std::set<std::string> sprites;         // of the tiles and blocks it places
     bool offContinue = false;               // layer 9: never the continue chunk
 };
@@ -83,10 +96,13 @@ protected:
         EXPECT_EQ(grid["cell"], json::parse("[0.32, 0.3]")) << out.name;
         out.rows = grid["rows"].get<std::vector<std::string>>();
         EXPECT_EQ(out.rows.size(), static_cast<std::size_t>(kRows)) << out.name;
-        for (const auto& row : out.rows) {
+        for (std::size_t r = 0; r < out.rows.size(); ++r) {
+            const std::string& row = out.rows[r];
             EXPECT_EQ(row.size(), static_cast<std::size_t>(kColumns)) << out.name;
             std::vector<Cell> cells;
+            std::vector<Throw> throws;
             for (char ch : row) {
+                throws.push_back(Throw::None);
                 if (ch == '.') {
                     cells.push_back(Cell::Free);
                     continue;
@@ -96,9 +112,11 @@ protected:
                 const std::string tag = placed.value("tag", "");
                 const bool solid = tag == "hurdle" || tag == "enemy";
                 if (tag == "hurdle") out.sprites.insert(spriteOf(placed));
-                cells.push_back(solid ? Cell::Blocked : Cell::Free);
+                throws.back() = throwOf(placed, static_cast<int>(r), out.name);
+                cells.push_back(solid ? Cell::Blocked : throws.back() != Throw::None ? Cell::Spring : Cell::Free);
             }
             out.cells.push_back(cells);
+            out.throws.push_back(throws);
         }
         // The outer rows are the floor and the ceiling, whole.
         for (int r : {0, kRows - 1}) {
@@ -108,6 +126,50 @@ protected:
             }
         }
         return out;
+    }
+
+    // The spring or launcher a placed template carries, with the z turn of its
+    // hierarchy in degrees; null when it carries none.
+    static const json* springIn(const json& object, double& turn)
+    {
+        if (object.contains("rotation")) turn += object["rotation"][2].get<double>();
+        if (object.contains("template")) {
+            if (const json* found = springIn(templates_[object["template"].get<std::string>()], turn)) return found;
+        }
+        static const json none = json::array();
+        for (const auto& c : object.contains("components") ? object["components"] : none) {
+            if (c["class"] == "spring" || c["class"] == "spring_vesk") return &c;
+        }
+        for (const auto& child : object.contains("children") ? object["children"] : none) {
+            double childTurn = turn;
+            if (const json* found = springIn(child, childTurn)) {
+                turn = childTurn;
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    // Only the throws the course model knows: away from the surface the unit
+    // stands on, at the strength and speed the throws were measured at.
+    static Throw throwOf(const json& placed, int row, const std::string& chunkName)
+    {
+        double turn = 0;
+        const json* spring = springIn(placed, turn);
+        if (!spring) return Throw::None;
+        const bool up = std::fmod(turn, 360.0) == 0;
+        const bool down = std::fmod(turn, 360.0) == 180;
+        EXPECT_TRUE((up && row == kRows - 2) || (down && row == 1))
+            << chunkName << " row " << row << ": a spring must stand on the floor pointing up or hang from the ceiling pointing down";
+        EXPECT_FALSE(spring->value("randomAppear", false)) << chunkName << ": a spring that may vanish is not modelled";
+        if ((*spring)["class"] == "spring") {
+            EXPECT_DOUBLE_EQ(spring->value("jumpforce", 0.0) * spring->value("jn", 1.0), kHopStrength) << chunkName;
+            return Throw::Hop;
+        }
+        EXPECT_FALSE(spring->value("useForce", false)) << chunkName << ": a launcher that throws is not modelled";
+        EXPECT_EQ(spring->value("delayzeroTlate", 0.0), 0) << chunkName << ": a timed launch flight is not modelled";
+        EXPECT_DOUBLE_EQ(spring->value("spspd", 0.35), kLaunchSpeed) << chunkName;
+        return Throw::Launch;
     }
 
     static std::vector<Chunk> list(const std::string& field)
@@ -127,11 +189,15 @@ json StageContent::scene_;
 json StageContent::spawner_;
 
 // A column of the course seen by the character: may it stand on either surface
-// (the two rows next to it are free; the character is 0.39 tall), may it fly.
+// (the two rows next to it are free; the character is 0.39 tall), may it fly,
+// does a unit on either surface throw it, may a throw's arc pass over it.
 struct Column {
     bool floor;
     bool ceiling;
     bool clear;
+    std::array<Throw, 2> throws;  // [floor, ceiling]
+    std::array<bool, 2> arcClear;      // the four rows above the surface row are free
+    std::array<bool, 2> surfaceRowFree;
 };
 
 std::vector<Column> columnsOf(const std::vector<Chunk>& chunks)
@@ -140,28 +206,58 @@ std::vector<Column> columnsOf(const std::vector<Chunk>& chunks)
     for (const auto& c : chunks) {
         for (int x = 0; x < kColumns && c.cells.size() == kRows; ++x) {
             auto free = [&](int r) { return c.cells[r][x] == Cell::Free; };
+            auto passable = [&](int r) { return free(r) || c.cells[r][x] == Cell::Spring; };
             bool clear = true;
-            for (int r = 1; r < kRows - 1; ++r) clear = clear && free(r);
-            out.push_back({free(kRows - 2) && free(kRows - 3), free(1) && free(2), clear});
+            for (int r = 1; r < kRows - 1; ++r) clear = clear && passable(r);
+            Column column{free(kRows - 2) && free(kRows - 3), free(1) && free(2), clear, {c.throws[kRows - 2][x], c.throws[1][x]},
+                          {true, true}, {free(kRows - 2), free(1)}};
+            for (int i = 2; i <= 5; ++i) {
+                column.arcClear[0] = column.arcClear[0] && free(kRows - 1 - i);
+                column.arcClear[1] = column.arcClear[1] && free(i);
+            }
+            out.push_back(column);
         }
     }
     return out;
 }
 
+bool corridorClear(const std::vector<Column>& columns, int x, int span)
+{
+    if (x + span >= static_cast<int>(columns.size())) return false;
+    for (int i = 1; i <= span; ++i) {
+        if (!columns[x + i].clear) return false;
+    }
+    return true;
+}
+
 // Columns at which the character can be, walking on a surface or landing after
 // a flip over kFlightColumns clear columns; the rest is flown over or closed.
+// Walking onto a spring throws it: a hop comes down on the same surface
+// kHopColumns on, over one surface-row obstacle right behind the spring at
+// most; a launch pad lands it on the other surface kLaunchColumns on. Landing
+// on a unit is not counted as a place (it would be thrown again).
 std::vector<bool> reachable(const std::vector<Column>& columns)
 {
     const int n = static_cast<int>(columns.size());
     std::vector<std::array<bool, 2>> at(n, {false, false});  // [floor, ceiling]
     at[0] = {columns[0].floor, columns[0].ceiling};
+    auto landOn = [&](int x, int s) {
+        if (columns[x].throws[s] == Throw::None) at[x][s] = true;
+    };
     for (int x = 0; x < n; ++x) {
         for (int s = 0; s < 2; ++s) {
             if (!at[x][s]) continue;
             if (x + 1 < n && (s == 0 ? columns[x + 1].floor : columns[x + 1].ceiling)) at[x + 1][s] = true;
-            bool corridor = x + kFlightColumns < n;
-            for (int i = 1; corridor && i <= kFlightColumns; ++i) corridor = columns[x + i].clear;
-            if (corridor) at[x + kFlightColumns][1 - s] = true;
+            if (corridorClear(columns, x, kFlightColumns)) landOn(x + kFlightColumns, 1 - s);
+            const Throw thrown = x + 1 < n ? columns[x + 1].throws[s] : Throw::None;
+            if (thrown == Throw::Launch && corridorClear(columns, x, kLaunchColumns)) landOn(x + kLaunchColumns, 1 - s);
+            if (thrown == Throw::Hop && x + kHopColumns < n) {
+                bool arc = true;
+                for (int i = 2; i <= kHopColumns; ++i) {
+                    arc = arc && columns[x + i].arcClear[s] && (i == 2 || columns[x + i].surfaceRowFree[s]);
+                }
+                if (arc && (s == 0 ? columns[x + kHopColumns].floor : columns[x + kHopColumns].ceiling)) landOn(x + kHopColumns, s);
+            }
         }
     }
     std::vector<bool> out;
@@ -178,9 +274,11 @@ int obstacleCells(const Chunk& c)
 
 } // namespace
 
-TEST_F(StageContent, TheFlightSpansAFewColumns)
+TEST_F(StageContent, TheFlightAndTheThrowsSpanAFewColumns)
 {
     EXPECT_EQ(kFlightColumns, 3);
+    EXPECT_EQ(kHopColumns, 4);
+    EXPECT_EQ(kLaunchColumns, 2);
 }
 
 TEST_F(StageContent, EveryStageListIsLongEnoughAndStartsWithItsEndChunk)

@@ -1,6 +1,7 @@
 #include "world/CourseFixture.hpp"
 
 #include "world/bestScore.hpp"
+#include "world/sprTrans.hpp"
 #include "world/toptg.hpp"
 
 namespace world_test {
@@ -39,6 +40,16 @@ TEST_F(toptgTest, TwoBumpsInOneFrameCountOnce)
     EXPECT_EQ(score.score, 2);
     EXPECT_EQ(playerCube.localScale(), (platform::Vec3{1.5f, 1.5f, 1.5f}));
     EXPECT_FLOAT_EQ(playerCube.get<platform::Body2D>()->gravityScale, 1);
+}
+
+TEST_F(toptgTest, ABumpEndsASpringFlight)
+{
+    auto& flight = playerCube.add<sprTrans>();
+    flight.x = 0.2f;
+    flight.y = 0.35f;
+    head.onContactBegin(reportOf(block));
+    EXPECT_EQ(flight.x, 0);
+    EXPECT_EQ(flight.y, 0);
 }
 
 TEST_F(toptgTest, OnlyHurdlesBump)

@@ -329,8 +329,12 @@ void Physics2D::rebuildCollider(Collider2D& collider)
         target = collider.follower_;
     }
     if (dynamic_cast<CompositeCollider2D*>(&collider)) releaseBoxes(object);
-    const b2Vec2 origin = target->GetPosition();
-    ShapeBuilder2D builder(*target, {origin.x, origin.y}, target->GetAngle(), collider.isTrigger, collider,
+    // The body's frame is its object's transform, which leads Box2D's between
+    // steps: a body moved since the last step is teleported only after this
+    // rebuild, and its new shapes must sit where the object now is.
+    const SceneObject& frameObject = owner ? owner->object() : object;
+    const Vec3 origin = frameObject.position();
+    ShapeBuilder2D builder(*target, origin.xy(), zAngleOf(frameObject.rotation()), collider.isTrigger, collider,
                            collider.fixtures_);
     collider.buildShapes(builder);
     if (owner) owner->builtMass_ = -1;

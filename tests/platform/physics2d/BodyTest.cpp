@@ -85,6 +85,22 @@ TEST_F(BodyTest, TransformSetByABehaviourMovesTheColliderBeforeTheNextStep)
     }
 }
 
+TEST_F(BodyTest, AColliderEnabledWhileItsBodyIsMovedJoinsWhereTheBodyNowIs)
+{
+    SceneObject& root = boxAt("root", 0, 0, BodyType2D::Dynamic);
+    root.get<Body2D>()->gravityScale = 0;
+    auto& second = root.add<BoxCollider2D>();
+    second.size = {0.5f, 0.5f};
+    second.offset = {0, 2};
+    second.setEnabled(false);
+    frames();
+    root.setPosition({0, 5, 0});
+    second.setEnabled(true);
+    frames();
+    EXPECT_EQ(physics.overlapPoint({0, 7}).size(), 1u);
+    EXPECT_TRUE(physics.overlapPoint({0, 12}).empty());
+}
+
 namespace {
 struct LayerCase {
     const char* name;

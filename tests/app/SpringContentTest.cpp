@@ -1,0 +1,77 @@
+// The springs placed in the main scene's stages, played headless through the
+// program by tests/scenarios/spring_look.txt and launch_look.txt and judged
+// from their dumps: a floor spring throws the character over the slime behind
+// it, a launch pad sends it to the ceiling, where it lands head-down.
+
+#include "support/Program.hpp"
+#include "support/TempDir.hpp"
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SpringContent : public ::testing::Test {
+protected:
+    fs::path dir;
+
+    void play(const std::string& name)
+    {
+        dir = testing_support::tempDir("veskelin-springs-" + name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const fs::path script = testing_support::writeScenario(name, dir);
+        auto run = testing_support::runProgram("--headless --seed 5 --data-dir " + (dir / "data").string() + " --script " +
+                                              script.string());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+
+    nlohmann::json dump(const std::string& name) const
+    {
+        return nlohmann::json::parse(testing_support::readText(dir / (name + ".json")));
+    }
+
+    static const nlohmann::json& player(const nlohmann::json& dump)
+    {
+        for (const auto& o : dump["objects"]) {
+            if (o["path"] == "playerCube") return o;
+        }
+        static const nlohmann::json none = nlohmann::json::object();
+        ADD_FAILURE() << "no playerCube";
+        return none;
+    }
+    static float y(const nlohmann::json& dump) { return player(dump)["position"][1].get<float>(); }
+};
+
+} // namespace
+
+TEST_F(SpringContent, AFloorSpringThrowsTheCharacterOverTheSlimeBehindIt)
+{
+    play("spring_look");
+    const auto before = dump("spring_before");
+    const auto over = dump("spring_over");
+    const auto after = dump("spring_after");
+    EXPECT_GT(y(over), y(before) + 0.8f) << "high in the air over the slime";
+    EXPECT_NEAR(y(after), y(before), 0.02f) << "back on the floor";
+    EXPECT_GT(player(after)["scale"][1].get<float>(), 0) << "a throw is not a flip";
+    EXPECT_EQ(after["state"]["heartN"], before["state"]["heartN"]) << "the slime missed";
+    for (const char* shot : {"spring_pressed", "spring_over", "spring_after"}) {
+        EXPECT_TRUE(fs::exists(dir / (std::string(shot) + ".png"))) << shot;
+    }
+}
+
+TEST_F(SpringContent, ALaunchPadSendsTheCharacterToTheCeilingWhereItLandsHeadDown)
+{
+    play("launch_look");
+    const auto flight = dump("pad_flight");
+    const auto landed = dump("pad_landed");
+    EXPECT_GT(player(flight)["behaviours"]["sprTrans"]["y"].get<float>(), 0) << "on its way up";
+    EXPECT_GT(y(landed), 1.0f);
+    EXPECT_LT(player(landed)["scale"][1].get<float>(), 0) << "head-down on the ceiling";
+    EXPECT_EQ(player(landed)["behaviours"]["sprTrans"]["y"], 0) << "the landing ended the flight";
+    EXPECT_EQ(player(landed)["behaviours"]["MoveByPad"]["push"], true);
+}
