@@ -77,12 +77,16 @@ void Behaviour::invoke(std::string_view operation, float delay, float repeat)
     startSequence(invokeLater(std::string(operation), delay, repeat), invokePrefix + std::string(operation));
 }
 
+// Each repeat is due a whole number of intervals after the first call, so a
+// frame that lands late on one call does not push back the ones after it.
 Sequence Behaviour::invokeLater(std::string operation, float delay, float repeat)
 {
+    double due = world().time().frameGameTime() + delay;
     co_await waitGame(delay);
     callOperation(operation);
     while (repeat > 0) {
-        co_await waitGame(repeat);
+        due += repeat;
+        co_await waitGame(due - world().time().frameGameTime());
         callOperation(operation);
     }
 }

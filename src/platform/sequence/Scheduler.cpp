@@ -7,8 +7,9 @@
 namespace platform {
 
 namespace {
-// Rounding in accumulated time must not cost a wait a whole extra frame.
-constexpr double timeTolerance = 1e-9;
+// Rounding must not cost a wait a whole extra frame: neither in accumulated
+// time nor in a duration given in single precision (0.3f is 0.3 + 1.2e-8).
+constexpr double timeTolerance = 1e-6;
 } // namespace
 
 Scheduler::~Scheduler()

@@ -217,3 +217,19 @@ TEST_F(SequenceTest, DelayedAndRepeatingCallsFollowGameTimeAndCanBeCancelled)
     frames(3);
     EXPECT_EQ(runner.ticks, 2) << "deactivation cancels delayed calls";
 }
+
+// A single-precision interval is a hair longer than its decimal value (0.3f is
+// 0.3 + 1.2e-8); the calls still land on the frames at 0.3, 0.6 and 0.9 s and
+// do not drift a frame later with each repeat.
+TEST_F(SequenceTest, RepeatingCallsKeepTheirScheduleWithSinglePrecisionIntervals)
+{
+    runner.invoke("tick", 0.3f, 0.3f);
+    const int ticksAfterFrame[] = {14, 15, 29, 30, 44, 45};  // frames of 0.02 s
+    const int expected[] = {0, 1, 1, 2, 2, 3};
+    int frame = 0;
+    for (std::size_t i = 0; i < std::size(ticksAfterFrame); ++i) {
+        frames(ticksAfterFrame[i] - frame);
+        frame = ticksAfterFrame[i];
+        EXPECT_EQ(runner.ticks, expected[i]) << "after frame " << frame;
+    }
+}
