@@ -80,7 +80,7 @@ const Placed placedObjects[] = {
     {"Canvas/altitude", true},
     {"Canvas/flower/Text", true},
     {"Canvas/ButtonSoundOx/hpBoxImg", true},
-    {"Canvas/ButtonVolume", true},
+    {"Canvas/title/ButtonVolume", true},
     {"Canvas/volume", false},
     {"Canvas/volume/box/soundSlider", true},
     {"Canvas/volume/box/musicSlider", true},
@@ -173,8 +173,8 @@ const Bound boundButtons[] = {
     {"Canvas/eftxts/rwdBt", 0, "Canvas/eftxts/rwdBt", "", "netAdCall_vesk", "callAd"},
     {"Canvas/ButtonShare", 0, "Canvas/ButtonShare", "", "SharingBt", "sstart"},
     {"Canvas/ButtonSoundOx", 0, "Canvas/ButtonSoundOx", "", "buttonSoundOx", "check"},
-    {"Canvas/ButtonVolume", 0, "Canvas/ButtonVolume", "", "ActiveSwitch", "show"},
-    {"Canvas/ButtonVolume", 1, "Canvas/volume", "", "audioSlider", "Star"},
+    {"Canvas/title/ButtonVolume", 0, "Canvas/title/ButtonVolume", "", "ActiveSwitch", "show"},
+    {"Canvas/title/ButtonVolume", 1, "Canvas/volume", "", "audioSlider", "Star"},
     {"Canvas/volume/box/close", 0, "Canvas/volume", "", "ActiveSwitch", "hide"},
 };
 
@@ -203,7 +203,7 @@ TEST_F(UiTemplate, TheVolumePanelOpensAndItsSlidersDriveTheMixer)
     auto& state = world.createObject("gameState").add<eventCon>();
     state.soundvol = -9;
     state.musicvol = -18;
-    at("Canvas/ButtonVolume").get<UiButton>()->click();
+    at("Canvas/title/ButtonVolume").get<UiButton>()->click();
     EXPECT_TRUE(at("Canvas/volume").activeSelf());
     float decibels = 1;
     audio.mixer().getFloat("soundVol", decibels);
