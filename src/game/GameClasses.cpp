@@ -1,6 +1,7 @@
 #include "game/GameClasses.hpp"
 
 #include "bugmode/_invokeObj.hpp"
+#include "bugmode/bugBattleExit.hpp"
 #include "bugmode/bugBoss.hpp"
 #include "bugmode/bugPlayerHealth.hpp"
 #include "bugmode/bugWaveSpawner.hpp"
@@ -118,4 +119,5 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(invokeObj::info());
     registry.add(bugWaveSpawner::info());
     registry.add(crawlingBug::info());
+    registry.add(bugBattleExit::info());
 }
