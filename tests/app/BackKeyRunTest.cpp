@@ -3,8 +3,8 @@
 // from its dumps: pause holds game time, back resumes, back asks and saves,
 // "no" declines, back twice returns to the title, and back twice there quits.
 
-#include "support/Program.hpp"
-#include "support/TempDir.hpp"
+#include "support/ScenarioRun.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -14,42 +14,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace testing_support;
 
-class BackKeyRun : public ::testing::Test {
-protected:
-    fs::path dir = testing_support::tempDir("veskelin-back-key");
-    testing_support::ProgramResult run;
-
-    BackKeyRun()
-    {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        const fs::path script = testing_support::writeScenario("pause_back", dir);
-        run = testing_support::runProgram("--headless --seed 5 --data-dir " + (dir / "data").string() + " --script " +
-                                          script.string());
-    }
-
-    nlohmann::json dump(const std::string& name) const
-    {
-        return nlohmann::json::parse(testing_support::readText(dir / (name + ".json")));
-    }
-};
-
-const nlohmann::json& objectAt(const nlohmann::json& dump, const std::string& path)
+TEST(BackKeyRun, PausesResumesAsksAndGoesBackToTheTitleThenQuitsFromIt)
 {
-    for (const auto& o : dump["objects"]) {
-        if (o["path"] == path) return o;
-    }
-    static const nlohmann::json none = nlohmann::json::object();
-    ADD_FAILURE() << "no object " << path;
-    return none;
-}
-
-bool shown(const nlohmann::json& dump, const std::string& path) { return objectAt(dump, path).value("active", false); }
-
-TEST_F(BackKeyRun, PausesResumesAsksAndGoesBackToTheTitleThenQuitsFromIt)
-{
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const ScenarioRun run("pause_back");
+    ASSERT_EQ(run.result().exitCode, 0) << run.result().output;
+    auto dump = [&](const std::string& name) { return run.dump(name); };
 
     const auto running = dump("running");
     EXPECT_FALSE(shown(running, "Canvas/title"));
@@ -89,10 +60,10 @@ TEST_F(BackKeyRun, PausesResumesAsksAndGoesBackToTheTitleThenQuitsFromIt)
     EXPECT_EQ(objectAt(title, "playerCube")["behaviours"]["MoveByPad"]["enabled"], false) << "the character idles";
 
     for (const char* shot : {"paused", "sure", "title"}) {
-        EXPECT_GT(fs::file_size(dir / (std::string(shot) + ".png")), 0u) << shot;
+        EXPECT_GT(fs::file_size(run.dir() / (std::string(shot) + ".png")), 0u) << shot;
     }
-    EXPECT_FALSE(fs::exists(dir / "afterQuit.json")) << "the second back on the title ended the program";
-    EXPECT_NE(run.output.find("the back key quits the game"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(run.dir() / "afterQuit.json")) << "the second back on the title ended the program";
+    EXPECT_NE(run.result().output.find("the back key quits the game"), std::string::npos) << run.result().output;
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 // clears with stars and a won character, the next stage, the exit door and
 // the ending.
 
-#include "support/Program.hpp"
-#include "support/TempDir.hpp"
+#include "support/ScenarioRun.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -15,66 +15,17 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-using testing_support::readText;
-
-class MainSceneLoop : public ::testing::Test {
-protected:
-    fs::path dir;
-
-    // Runs tests/scenarios/<name>.txt with its OUT folder in a fresh data
-    // folder; the run must end cleanly. The scripts' taps are timed for the
-    // course that this seed draws after a continue.
-    static constexpr int seed = 5;
-    void play(const std::string& name)
-    {
-        dir = testing_support::tempDir("veskelin-loop-" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        const fs::path script = testing_support::writeScenario(name, dir);
-        auto run = testing_support::runProgram("--headless --seed " + std::to_string(seed) + " --data-dir " + (dir / "data").string() +
-                                              " --script " + script.string());
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-    }
-
-    nlohmann::json dump(const std::string& name) const { return nlohmann::json::parse(readText(dir / (name + ".json"))); }
-};
-
-const nlohmann::json& objectAt(const nlohmann::json& dump, const std::string& path)
-{
-    for (const auto& o : dump["objects"]) {
-        if (o["path"] == path) return o;
-    }
-    static const nlohmann::json none = nlohmann::json::object();
-    ADD_FAILURE() << "no object " << path;
-    return none;
-}
-
-bool shown(const nlohmann::json& dump, const std::string& path) { return objectAt(dump, path).value("active", false); }
-
-std::string textOf(const nlohmann::json& dump, const std::string& path) { return objectAt(dump, path).value("text", ""); }
-
-// Copies under a row are named alike, so they are counted by path.
-int countOf(const nlohmann::json& dump, const std::string& path)
-{
-    int n = 0;
-    for (const auto& o : dump["objects"]) n += o["path"] == path ? 1 : 0;
-    return n;
-}
+using namespace testing_support;
 
 int heartsShown(const nlohmann::json& dump) { return countOf(dump, "Canvas/hearts/heart(Clone)"); }
 
-int savedInt(const nlohmann::json& dump, const std::string& key)
-{
-    const auto& settings = dump["settings"];
-    return settings.contains(key) ? settings[key]["value"].get<int>() : -1;
-}
-
 } // namespace
 
-TEST_F(MainSceneLoop, FullLoopFromTheTitleThroughLostHeartsAndStageClearsIntoTheEnding)
+TEST(MainSceneLoop, FullLoopFromTheTitleThroughLostHeartsAndStageClearsIntoTheEnding)
 {
-    play("full_loop");
+    const ScenarioRun run("full_loop");
+    ASSERT_EQ(run.result().exitCode, 0) << run.result().output;
+    auto dump = [&](const std::string& name) { return run.dump(name); };
 
     const auto title = dump("title");
     EXPECT_TRUE(shown(title, "Canvas/title"));
@@ -133,13 +84,15 @@ TEST_F(MainSceneLoop, FullLoopFromTheTitleThroughLostHeartsAndStageClearsIntoThe
     EXPECT_EQ(savedInt(ending, "11star"), 5) << "the last stage cleared without a lost heart";
     EXPECT_EQ(objectAt(ending, "playerCube")["behaviours"]["MoveByPad"]["enabled"], false);
     for (const char* shot : {"title", "stage6", "result", "stage1", "clear", "stage12", "ending"}) {
-        EXPECT_GT(fs::file_size(dir / (std::string(shot) + ".png")), 0u) << shot;
+        EXPECT_GT(fs::file_size(run.dir() / (std::string(shot) + ".png")), 0u) << shot;
     }
 }
 
-TEST_F(MainSceneLoop, StageOneIsClearedAfterOneLostHeartAndStageTwoFollowsWithItsHeartPickUp)
+TEST(MainSceneLoop, StageOneIsClearedAfterOneLostHeartAndStageTwoFollowsWithItsHeartPickUp)
 {
-    play("stage1_clear");
+    const ScenarioRun run("stage1_clear");
+    ASSERT_EQ(run.result().exitCode, 0) << run.result().output;
+    auto dump = [&](const std::string& name) { return run.dump(name); };
 
     const auto lost = dump("lost");
     EXPECT_TRUE(shown(lost, "Canvas/result"));

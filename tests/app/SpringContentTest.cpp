@@ -3,8 +3,8 @@
 // from their dumps: a floor spring throws the character over the slime behind
 // it, a launch pad sends it to the ceiling, where it lands head-down.
 
-#include "support/Program.hpp"
-#include "support/TempDir.hpp"
+#include "support/ScenarioRun.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -14,44 +14,18 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace testing_support;
 
-class SpringContent : public ::testing::Test {
-protected:
-    fs::path dir;
-
-    void play(const std::string& name)
-    {
-        dir = testing_support::tempDir("veskelin-springs-" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        const fs::path script = testing_support::writeScenario(name, dir);
-        auto run = testing_support::runProgram("--headless --seed 5 --data-dir " + (dir / "data").string() + " --script " +
-                                              script.string());
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-    }
-
-    nlohmann::json dump(const std::string& name) const
-    {
-        return nlohmann::json::parse(testing_support::readText(dir / (name + ".json")));
-    }
-
-    static const nlohmann::json& player(const nlohmann::json& dump)
-    {
-        for (const auto& o : dump["objects"]) {
-            if (o["path"] == "playerCube") return o;
-        }
-        static const nlohmann::json none = nlohmann::json::object();
-        ADD_FAILURE() << "no playerCube";
-        return none;
-    }
-    static float y(const nlohmann::json& dump) { return player(dump)["position"][1].get<float>(); }
-};
+const nlohmann::json& player(const nlohmann::json& dump) { return objectAt(dump, "playerCube"); }
+float y(const nlohmann::json& dump) { return player(dump)["position"][1].get<float>(); }
 
 } // namespace
 
-TEST_F(SpringContent, AFloorSpringThrowsTheCharacterOverTheSlimeBehindIt)
+TEST(SpringContent, AFloorSpringThrowsTheCharacterOverTheSlimeBehindIt)
 {
-    play("spring_look");
+    const ScenarioRun run("spring_look");
+    ASSERT_EQ(run.result().exitCode, 0) << run.result().output;
+    auto dump = [&](const std::string& name) { return run.dump(name); };
     const auto before = dump("spring_before");
     const auto over = dump("spring_over");
     const auto after = dump("spring_after");
@@ -60,13 +34,15 @@ TEST_F(SpringContent, AFloorSpringThrowsTheCharacterOverTheSlimeBehindIt)
     EXPECT_GT(player(after)["scale"][1].get<float>(), 0) << "a throw is not a flip";
     EXPECT_EQ(after["state"]["heartN"], before["state"]["heartN"]) << "the slime missed";
     for (const char* shot : {"spring_pressed", "spring_over", "spring_after"}) {
-        EXPECT_TRUE(fs::exists(dir / (std::string(shot) + ".png"))) << shot;
+        EXPECT_TRUE(fs::exists(run.dir() / (std::string(shot) + ".png"))) << shot;
     }
 }
 
-TEST_F(SpringContent, ALaunchPadSendsTheCharacterToTheCeilingWhereItLandsHeadDown)
+TEST(SpringContent, ALaunchPadSendsTheCharacterToTheCeilingWhereItLandsHeadDown)
 {
-    play("launch_look");
+    const ScenarioRun run("launch_look");
+    ASSERT_EQ(run.result().exitCode, 0) << run.result().output;
+    auto dump = [&](const std::string& name) { return run.dump(name); };
     const auto flight = dump("pad_flight");
     const auto landed = dump("pad_landed");
     EXPECT_GT(player(flight)["behaviours"]["sprTrans"]["y"].get<float>(), 0) << "on its way up";
