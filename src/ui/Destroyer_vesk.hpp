@@ -67,7 +67,11 @@ public:
     void DestroyObjectRoot();
     void DestroyObjectParent();
     void DestroyObject();
-    // The close of pop-ups; in the rate-me dialog a refusal (see the source).
+    // The close of pop-ups: plays bt2, shows openTaget (once) and hides the
+    // own object. While the rate-me question (RateMe.hpp) is shown at
+    // "^dyLike" or "^ratemepop" it is the dialog's no instead: the question
+    // turns to "^oops", "ye" is hidden and the dialog stays open; at "^dyLike"
+    // "reqreviw" = 1 is stored too. At "^oops" it closes as usual.
     void disActive();
     void disActiveTarget();
     void disActiveCollider();

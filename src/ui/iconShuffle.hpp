@@ -6,7 +6,10 @@
 //
 // Hooks:
 //   onCreate  iconss = {icons, icons_reward}
-//   onEnable  for each non-empty group of iconss: draw, show (see the source)
+//   onEnable  for each non-empty group of iconss: draw an icon (each equally
+//             likely) into oo and show it; a drawn "voteMe" whose vote is spent
+//             (isvote = 1 and more than voteRunsPlayed runs) is replaced by an
+//             icon drawn among the group's others, or by none when it has none
 
 #include "platform/Engine.hpp"
 
