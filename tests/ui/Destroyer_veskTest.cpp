@@ -1,7 +1,9 @@
 // The pop-up and effect destroyer: delays scaled at creation, what touches
 // it, the ancestors it closes and the parent it takes along.
 
+#include "platform/fx/ParticleSystem.hpp"
 #include "platform/physics2d/Contact2D.hpp"
+#include "platform/physics3d/BoxCollider3D.hpp"
 #include "platform/physics3d/Contact3D.hpp"
 #include "support/TestWorld.hpp"
 #include "ui/Destroyer_vesk.hpp"
@@ -196,6 +198,26 @@ TEST_F(DestroyerVeskTest, DisActiveTargetHidesItsOwnObjectWithoutATarget)
     frames();
     EXPECT_FALSE(pop.activeSelf());
     EXPECT_EQ(d.target.get(), &pop);
+}
+
+TEST_F(DestroyerVeskTest, TheColliderAndTheEmissionStopAfterTheDelayUnlessHiddenFirst)
+{
+    for (const bool hiddenEarly : {false, true}) {
+        auto& bang = world.createObject("bang");
+        Destroyer_vesk& d = make(bang);
+        auto& collider = bang.add<BoxCollider3D>();
+        auto& particles = bang.add<ParticleSystem>();
+        d.desActiveColliderOnAwake = true;
+        d.emitStop = true;
+        bang.setActive(true);
+        frames(10);
+        if (hiddenEarly) bang.setActive(false);  // delayed calls end with the object
+        frames(20);
+        EXPECT_EQ(collider.enabled(), hiddenEarly);
+        EXPECT_EQ(particles.emissionEnabled, hiddenEarly);
+        world.destroy(bang);
+        frames();
+    }
 }
 
 TEST_F(DestroyerVeskTest, ItTakesItsParentAlongOnlyWithBothFlags)
