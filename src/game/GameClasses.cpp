@@ -27,16 +27,35 @@
 #include "services/bestGsrv_vesk.hpp"
 #include "services/gsrvloader.hpp"
 #include "services/netNad_vesk.hpp"
+#include "ui/Destroyer.hpp"
+#include "ui/Destroyer_parent.hpp"
+#include "ui/Destroyer_vesk.hpp"
+#include "ui/Gcont.hpp"
 #include "ui/audioCl.hpp"
 #include "ui/audioSlider.hpp"
+#include "ui/aysRateme.hpp"
 #include "ui/bgm.hpp"
 #include "ui/buttonActive.hpp"
 #include "ui/buttonSoundOx.hpp"
+#include "ui/buttonUrl.hpp"
+#include "ui/buttonUrlFcm.hpp"
 #include "ui/buttonX.hpp"
+#include "ui/delonly.hpp"
+#include "ui/dontdestroyonload.hpp"
 #include "ui/esc_vesk.hpp"
 #include "ui/fader.hpp"
+#include "ui/fstPopCoin.hpp"
+#include "ui/iconShuffle.hpp"
+#include "ui/outFromParent.hpp"
 #include "ui/pauseBt.hpp"
+#include "ui/quitAni.hpp"
+#include "ui/randomItem.hpp"
+#include "ui/ratation_vesk.hpp"
+#include "ui/restePpf.hpp"
+#include "ui/runTogether.hpp"
+#include "ui/storage.hpp"
 #include "ui/timeStopNgoBt.hpp"
+#include "ui/uiColSize.hpp"
 #include "world/CameraFollow.hpp"
 #include "world/Score.hpp"
 #include "world/bestScore.hpp"
@@ -48,11 +67,11 @@
 #include "world/randomPositionBjp.hpp"
 #include "world/scoreTxt.hpp"
 #include "world/sizeNrotate.hpp"
-#include "world/swipeInput.hpp"
 #include "world/sprTrans.hpp"
 #include "world/spring.hpp"
 #include "world/spring_vesk.hpp"
 #include "world/stamp.hpp"
+#include "world/swipeInput.hpp"
 #include "world/toptg.hpp"
 #include "world/transport.hpp"
 #include "world/transportCam.hpp"
@@ -98,6 +117,25 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(pauseBt::info());
     registry.add(timeStopNgoBt::info());
     registry.add(esc_vesk::info());
+    registry.add(Destroyer::info());
+    registry.add(Destroyer_parent::info());
+    registry.add(Destroyer_vesk::info());
+    registry.add(Gcont::info());
+    registry.add(outFromParent::info());
+    registry.add(quitAni::info());
+    registry.add(runTogether::info());
+    registry.add(uiColSize::info());
+    registry.add(ratation_vesk::info());
+    registry.add(randomItem::info());
+    registry.add(restePpf::info());
+    registry.add(fstPopCoin::info());
+    registry.add(storage::info());
+    registry.add(delonly::info());
+    registry.add(dontdestroyonload::info());
+    registry.add(aysRateme::info());
+    registry.add(buttonUrl::info());
+    registry.add(buttonUrlFcm::info());
+    registry.add(iconShuffle::info());
     registry.add(netNad_vesk::info());
     registry.add(bestGsrv_vesk::info());
     registry.add(gsrvloader::info());

@@ -232,5 +232,7 @@ private:
     void reportAchievement(const std::string& name);
     void markEscEnding();
     void startEndingMusic();
-    void startFade(const char* sequence, float seconds);
+    enum class Fade { In, Out };
+    // Fades the screen's "fader" over `seconds` of game time.
+    void startFade(Fade fade, float seconds);
 };

@@ -13,6 +13,7 @@
 #include "player/PlayerLookups.hpp"
 #include "ui/bgm.hpp"
 #include "ui/esc_vesk.hpp"
+#include "ui/fader.hpp"
 #include "world/SceneText.hpp"
 #include "world/Score.hpp"
 #include "world/fcheck.hpp"
@@ -241,12 +242,12 @@ Sequence MoveByPad::ending()
     }
     co_await waitGame(2);
 
-    startFade("fadein", 5.0f);
+    startFade(Fade::In, 5.0f);
     co_await waitGame(7);
 
     startEndingMusic();
     setChildActive(world(), "ending", "ending1", true);
-    startFade("fadeout", 2.0f);
+    startFade(Fade::Out, 2.0f);
     co_await waitGame(3);
 
     if (SceneObject* f = fader.get()) f->setActive(false);
@@ -274,9 +275,15 @@ void MoveByPad::startEndingMusic()
     player->play();
 }
 
-void MoveByPad::startFade(const char* sequence, float seconds)
+void MoveByPad::startFade(Fade fade, float seconds)
 {
     SceneObject* canvas = world().find("Canvas");
-    SceneObject* fader = canvas ? canvas->findChild("fader") : nullptr;
-    if (Behaviour* f = player_lookups::behaviourOn(fader, "fader")) f->startSequence(sequence, seconds);
+    SceneObject* shade = canvas ? canvas->findChild("fader") : nullptr;
+    auto* screen = shade ? shade->get<fader>() : nullptr;
+    if (!screen) return;
+    if (fade == Fade::In) {
+        screen->startSequence(screen->fadein(seconds), "fadein");
+    } else {
+        screen->startSequence(screen->fadeout(seconds), "fadeout");
+    }
 }

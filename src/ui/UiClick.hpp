@@ -4,12 +4,20 @@
 
 #include "platform/Engine.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "ui/audioCl.hpp"
 
 namespace ui_click {
 
 inline void playOnRoot(const platform::Behaviour& button, const platform::Asset<platform::SoundClip>& clip)
 {
     if (auto* source = button.object().root().get<platform::AudioSource>()) source->playOneShot(clip);
+}
+
+// One of the clicks held by audioCl on the UI root (bt1, bt2...); silent
+// without a holder there.
+inline void playHeld(const platform::Behaviour& button, audioCl::Clip audioCl::*clip)
+{
+    if (const auto* held = button.object().root().get<audioCl>()) playOnRoot(button, held->*clip);
 }
 
 } // namespace ui_click

@@ -64,29 +64,6 @@ public:
     void achiever(std::string name) { calls().push_back("achiever " + name); }
 };
 
-class fader : public platform::Behaviour {
-public:
-    static const platform::ClassInfo& info()
-    {
-        static const platform::ClassInfo info = platform::ClassBuilder<fader>("fader")
-                                                    .sequence("fadein", &fader::fadein)
-                                                    .sequence("fadeout", &fader::fadeout)
-                                                    .build();
-        return info;
-    }
-    const platform::ClassInfo& classInfo() const override { return info(); }
-    platform::Sequence fadein(float t)
-    {
-        calls().push_back("fadein " + std::to_string(static_cast<int>(t)));
-        co_return;
-    }
-    platform::Sequence fadeout(float t)
-    {
-        calls().push_back("fadeout " + std::to_string(static_cast<int>(t)));
-        co_return;
-    }
-};
-
 class ContactTest : public PlayerTest {
 protected:
     platform::SceneObject& row = world.createObject("hearts", &canvas);

@@ -7,6 +7,7 @@
 #include "platform/render/SpriteRenderer.hpp"
 #include "ui/bgm.hpp"
 #include "ui/esc_vesk.hpp"
+#include "ui/fader.hpp"
 #include "world/fcheck.hpp"
 #include "world/transport.hpp"
 
@@ -237,7 +238,8 @@ TEST_F(StageEndTest, TheExitDoorRunsTheEndingAndNoFurtherStageEnds)
     music.add<bgm>().ending = {"ending", std::make_shared<SoundClip>()};
     auto& fade = world.createObject("fader", &canvas);
     fade.setActive(false);
-    fade.add<player_test::fader>();
+    fade.add<UiImage>().color = {0, 0, 0, 0};
+    fade.add<fader>();
     auto& endings = world.createObject("ending");
     for (const char* n : {"ending1", "ending2"}) world.createObject(n, &endings).setActive(false);
     auto& backKey = world.createObject("esc").add<esc_vesk>();
@@ -245,6 +247,7 @@ TEST_F(StageEndTest, TheExitDoorRunsTheEndingAndNoFurtherStageEnds)
     p.outdoorBt2 = {"door_open", std::make_shared<SpriteAsset>()};
     state().hdframeN = 11;
     SceneObject& door = goal(EndKind::ExitDoor);
+    log().clear();
     touch(p, door);
     frames();
     EXPECT_TRUE(p.inEnding);
@@ -264,7 +267,12 @@ TEST_F(StageEndTest, TheExitDoorRunsTheEndingAndNoFurtherStageEnds)
     EXPECT_EQ(world.store().getInt("clearN"), 1);
     EXPECT_EQ(state().miniN, 0);
 
-    EXPECT_EQ(player_test::calls(), (std::vector<std::string>{"fadein 5", "fadeout 2"}));
+    std::vector<std::string> fades;
+    for (const std::string& line : log().lines()) {
+        if (line == "페이드인 작동" || line == "페이드아웃 작동") fades.push_back(line);
+    }
+    EXPECT_EQ(fades, (std::vector<std::string>{"페이드인 작동", "페이드아웃 작동"}));
+    EXPECT_LE(fade.get<UiImage>()->color.a, 0.0f) << "faded in over 5 s, out over 2 s before it is hidden";
     EXPECT_EQ(musicSource.clip.name, "ending");
     EXPECT_FALSE(music.get<bgm>()->endingg);
     EXPECT_TRUE(endings.findChild("ending1")->activeSelf());

@@ -15,6 +15,7 @@
 #include "platform/physics3d/Physics3D.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/SpriteLoader.hpp"
+#include "platform/services/DesktopAddressOpener.hpp"
 #include "platform/services/LocalAnalytics.hpp"
 #include "platform/services/LocalGameServices.hpp"
 #include "platform/services/Locale.hpp"
@@ -59,6 +60,7 @@ struct App::Parts {
     std::unique_ptr<SceneLoader> loader;
     std::unique_ptr<LocalAnalytics> analytics;
     std::unique_ptr<LocalGameServices> gameServices;
+    std::unique_ptr<RecordingAddressOpener> addresses;
     InputSystem input{world};
     UiSystem ui{world, input};
     PointerPicks picks{world, input};
@@ -92,6 +94,10 @@ void App::setUp()
     world.services().analytics = parts_->analytics.get();
     parts_->gameServices = std::make_unique<LocalGameServices>(world, options_.dataDir);
     world.services().gameServices = parts_->gameServices.get();
+    // A headless run only records the pages it would open.
+    parts_->addresses = options_.headless ? std::make_unique<RecordingAddressOpener>()
+                                          : std::make_unique<DesktopAddressOpener>();
+    world.services().addressOpener = parts_->addresses.get();
 
     // Input first: the UI reads the frame's sampled input.
     world.addSubsystem(parts_->input);
@@ -289,7 +295,8 @@ void App::writeDump(const std::string& file)
     };
     LocalAnalytics* analytics = parts_->analytics.get();
     LocalGameServices* gameServices = parts_->gameServices.get();
-    extras.services = [analytics, gameServices] {
+    const RecordingAddressOpener* addresses = parts_->addresses.get();
+    extras.services = [analytics, gameServices, addresses] {
         nlohmann::json events = nlohmann::json::array();
         for (const auto& event : analytics->events()) {
             nlohmann::ordered_json params = nlohmann::ordered_json::object();
@@ -302,7 +309,7 @@ void App::writeDump(const std::string& file)
         for (const auto& [id, progress] : gameServices->achievements()) achievements[id] = progress;
         return nlohmann::json{{"analytics", events}, {"leaderboards", leaderboards},
                               {"achievements", achievements}, {"ads", nlohmann::json::array()},
-                              {"openedAddresses", nlohmann::json::array()}, {"remote", nlohmann::json::object()}};
+                              {"openedAddresses", addresses->opened()}, {"remote", nlohmann::json::object()}};
     };
     writeJson(file, dumpState(world, extras));
 }

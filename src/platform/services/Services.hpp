@@ -6,12 +6,14 @@
 
 namespace platform {
 
+class AddressOpener;
 class Analytics;
 class GameServices;
 
 struct Services {
     Analytics* analytics = nullptr;
     GameServices* gameServices = nullptr;
+    AddressOpener* addressOpener = nullptr;
 };
 
 // The current world's services; shorthand for world().services().

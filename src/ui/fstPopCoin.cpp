@@ -1,0 +1,14 @@
+#include "ui/fstPopCoin.hpp"
+
+using namespace platform;
+
+const ClassInfo& fstPopCoin::info()
+{
+    static const ClassInfo info = ClassBuilder<fstPopCoin>("fstPopCoin").field("coinsu", &fstPopCoin::coinsu).build();
+    return info;
+}
+
+void fstPopCoin::onStart()
+{
+    if (world().store().getInt(seenKey) == 0) world().store().setInt(seenKey, 1);
+}
