@@ -10,13 +10,13 @@ using ui_test::SoundTest;
 // The two levels act alike on their own parameter, kept field and first flag.
 struct Level {
     const char* parameter;
-    void (audioSlider::*set)(float);
+    void (*set)(audioSlider&, float);
     float eventCon::*kept;
     bool audioSlider::*first;
 };
 const Level levels[] = {
-    {"soundVol", &audioSlider::soundVol, &eventCon::soundvol, &audioSlider::starts},
-    {"musicVol", &audioSlider::musicVol, &eventCon::musicvol, &audioSlider::startm},
+    {"soundVol", [](audioSlider& s, float level) { s.soundVol(level); }, &eventCon::soundvol, &audioSlider::starts},
+    {"musicVol", [](audioSlider& s, float level) { s.musicVol(level); }, &eventCon::musicvol, &audioSlider::startm},
 };
 
 class AudioSliderTest : public SoundTest {
@@ -32,9 +32,9 @@ TEST_F(AudioSliderTest, LevelsBelowTheLowestStepTurnTheGroupOff)
     };
     const Case cases[] = {{0, 0}, {-10, -10}, {-24, -24}, {-24.5f, -80}, {-30, -80}, {-80, -80}};
     for (const Level& l : levels) {
-        (sliders.*l.set)(0);  // the first call takes the kept level
+        l.set(sliders, 0);  // the first call takes the kept level
         for (const Case& c : cases) {
-            (sliders.*l.set)(c.slider);
+            l.set(sliders, c.slider);
             EXPECT_FLOAT_EQ(level(l.parameter), c.decibels) << l.parameter << " at " << c.slider;
             EXPECT_FLOAT_EQ(state.*l.kept, c.decibels) << l.parameter << " at " << c.slider;
         }
@@ -47,10 +47,10 @@ TEST_F(AudioSliderTest, TheFirstChangeOfANewSliderAppliesTheKeptLevel)
     for (const Level& l : levels) {
         state.*l.kept = -6;
         ASSERT_TRUE(sliders.*l.first);
-        (sliders.*l.set)(-10);
+        l.set(sliders, -10);
         EXPECT_FLOAT_EQ(level(l.parameter), -6) << l.parameter;
         EXPECT_FALSE(sliders.*l.first) << l.parameter;
-        (sliders.*l.set)(-10);
+        l.set(sliders, -10);
         EXPECT_FLOAT_EQ(level(l.parameter), -10) << l.parameter;
         EXPECT_FLOAT_EQ(state.*l.kept, -10) << l.parameter;
     }

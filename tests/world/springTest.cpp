@@ -166,6 +166,7 @@ TYPED_TEST(RandomAppearanceTest, OneInNStaysAndOneKeptInN2IsBig)
     for (const Appearance& c : cases) {
         constexpr int count = 70;
         std::vector<world_test::SpringUnitParts<TypeParam>> springs;
+        std::vector<platform::Ref<platform::SceneObject>> roots;  // a removed spring is gone after the frame
         for (int i = 0; i < count; ++i) {
             auto unit = this->template springUnit<TypeParam>({0, 0, 0}, 0, false);
             unit.behaviour.randomAppear = true;
@@ -173,11 +174,13 @@ TYPED_TEST(RandomAppearanceTest, OneInNStaysAndOneKeptInN2IsBig)
             unit.behaviour.n2 = c.n2;
             unit.root.setActive(true);
             springs.push_back(unit);
+            roots.push_back(unit.root.ref());
         }
         this->frames(1);
         int kept = 0, big = 0;
-        for (auto& unit : springs) {
-            if (unit.root.destroying()) continue;
+        for (std::size_t i = 0; i < springs.size(); ++i) {
+            if (!roots[i].get()) continue;
+            auto& unit = springs[i];
             ++kept;
             const bool isBig = unit.behaviour.wang == 1;
             big += isBig ? 1 : 0;
@@ -199,7 +202,9 @@ TYPED_TEST(RandomAppearanceTest, OneInNStaysAndOneKeptInN2IsBig)
             EXPECT_GT(big, 0) << c.name;
             EXPECT_LT(big, kept / 2) << c.name;
         }
-        for (auto& unit : springs) this->world.destroy(unit.root);
+        for (const auto& root : roots) {
+            if (platform::SceneObject* alive = root.get()) this->world.destroy(*alive);
+        }
         this->frames(1);
     }
 }
