@@ -26,6 +26,7 @@
 #include "services/bestGsrv_vesk.hpp"
 #include "services/gsrvloader.hpp"
 #include "services/netNad_vesk.hpp"
+#include "services/starter_vesk.hpp"
 #include "ui/audioCl.hpp"
 #include "ui/audioSlider.hpp"
 #include "ui/bgm.hpp"
@@ -34,8 +35,14 @@
 #include "ui/buttonX.hpp"
 #include "ui/esc_vesk.hpp"
 #include "ui/fader.hpp"
+#include "ui/loadScene.hpp"
+#include "ui/loadStoryFull.hpp"
+#include "ui/moveUi.hpp"
 #include "ui/pauseBt.hpp"
+#include "ui/storyFull.hpp"
 #include "ui/timeStopNgoBt.hpp"
+#include "ui/titleImg_lang.hpp"
+#include "ui/version.hpp"
 #include "world/CameraFollow.hpp"
 #include "world/Score.hpp"
 #include "world/bestScore.hpp"
@@ -97,10 +104,17 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(pauseBt::info());
     registry.add(timeStopNgoBt::info());
     registry.add(esc_vesk::info());
+    registry.add(loadStoryFull::info());
+    registry.add(storyFull::info());
+    registry.add(moveUi::info());
+    registry.add(titleImg_lang::info());
+    registry.add(version::info());
+    registry.add(loadScene::info());
     registry.add(netNad_vesk::info());
     registry.add(bestGsrv_vesk::info());
     registry.add(gsrvloader::info());
     registry.add(_button_leaderBoardNLogin::info());
+    registry.add(starter_vesk::info());
     registry.add(ranScaleNgo::info());
     registry.add(randomPositionBjp::info());
     registry.add(sizeNrotate::info());
