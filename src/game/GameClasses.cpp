@@ -27,6 +27,7 @@
 #include "services/bestGsrv_vesk.hpp"
 #include "services/gsrvloader.hpp"
 #include "services/netNad_vesk.hpp"
+#include "services/starter_vesk.hpp"
 #include "ui/Destroyer.hpp"
 #include "ui/Destroyer_parent.hpp"
 #include "ui/Destroyer_vesk.hpp"
@@ -46,6 +47,9 @@
 #include "ui/fader.hpp"
 #include "ui/fstPopCoin.hpp"
 #include "ui/iconShuffle.hpp"
+#include "ui/loadScene.hpp"
+#include "ui/loadStoryFull.hpp"
+#include "ui/moveUi.hpp"
 #include "ui/outFromParent.hpp"
 #include "ui/pauseBt.hpp"
 #include "ui/quitAni.hpp"
@@ -54,8 +58,11 @@
 #include "ui/restePpf.hpp"
 #include "ui/runTogether.hpp"
 #include "ui/storage.hpp"
+#include "ui/storyFull.hpp"
 #include "ui/timeStopNgoBt.hpp"
+#include "ui/titleImg_lang.hpp"
 #include "ui/uiColSize.hpp"
+#include "ui/version.hpp"
 #include "world/CameraFollow.hpp"
 #include "world/Score.hpp"
 #include "world/bestScore.hpp"
@@ -136,10 +143,17 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(buttonUrl::info());
     registry.add(buttonUrlFcm::info());
     registry.add(iconShuffle::info());
+    registry.add(loadStoryFull::info());
+    registry.add(storyFull::info());
+    registry.add(moveUi::info());
+    registry.add(titleImg_lang::info());
+    registry.add(version::info());
+    registry.add(loadScene::info());
     registry.add(netNad_vesk::info());
     registry.add(bestGsrv_vesk::info());
     registry.add(gsrvloader::info());
     registry.add(_button_leaderBoardNLogin::info());
+    registry.add(starter_vesk::info());
     registry.add(ranScaleNgo::info());
     registry.add(randomPositionBjp::info());
     registry.add(sizeNrotate::info());

@@ -8,7 +8,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "player/MoveByPad.hpp"
-#include "player/PlayerLookups.hpp"
+#include "services/starter_vesk.hpp"
 #include "world/transport.hpp"
 
 #include <charconv>
@@ -33,8 +33,9 @@ void miniItems::onStart()
 {
     SceneObject* player = world().findWithTag("Player");
     pc = player ? player->ref() : Ref<SceneObject>{};
-    Behaviour* starter = player_lookups::behaviourOn(world().find("starter"), "starter_vesk");
-    sttvesk = starter ? starter->ref<Behaviour>() : Ref<Behaviour>{};
+    SceneObject* starter = world().find("starter");
+    auto* settings = starter ? starter->get<starter_vesk>() : nullptr;
+    sttvesk = settings ? settings->ref<starter_vesk>() : Ref<starter_vesk>{};
 }
 
 void miniItems::onTriggerBegin(const Contact2D& contact)

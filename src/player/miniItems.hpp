@@ -16,6 +16,7 @@
 #include <string_view>
 
 class MoveByPad;
+class starter_vesk;
 
 class miniItems : public platform::Behaviour {
 public:
@@ -29,7 +30,7 @@ public:
     static constexpr int feathers = 7;
 
     platform::Ref<platform::SceneObject> pc;    // the object tagged "Player", taken before the first frame
-    platform::Ref<platform::Behaviour> sttvesk;  // the behaviour "starter_vesk" on "starter"; not read
+    platform::Ref<starter_vesk> sttvesk;  // the start-up settings on "starter"; not read
     platform::Asset<platform::SoundClip> crack;  // breaking
     platform::Asset<platform::SoundClip> act;    // wing flap, played by the wing's extra reversal
 

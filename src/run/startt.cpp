@@ -5,9 +5,9 @@
 #include "platform/audio/AudioSource.hpp"
 #include "platform/input/InputSystem.hpp"
 #include "player/MoveByPad.hpp"
-#include "player/PlayerLookups.hpp"
 #include "run/RunScene.hpp"
 #include "ui/bgm.hpp"
+#include "ui/loadStoryFull.hpp"
 #include "world/SceneText.hpp"
 #include "world/delNcre.hpp"
 #include "world/fcheck.hpp"
@@ -105,7 +105,8 @@ int startt::stageToStream() const
 
 void startt::stopTitleStory()
 {
-    if (Behaviour* story = player_lookups::behaviourOn(world().find("titleVesk"), "loadStoryFull")) story->stopAllSequences();
+    SceneObject* title = world().find("titleVesk");
+    if (auto* story = title ? title->get<loadStoryFull>() : nullptr) story->stopAllSequences();
 }
 
 void startt::dimLensFlare()

@@ -9,8 +9,7 @@
 //   update    the "Fire2" shortcut (runs only while the button is active)
 // The time scale and eventCon.heartN are left as they are.
 //
-// The title story (loadStoryFull) comes with later work and is reached by class
-// name; when absent, its step does nothing. The lens flare is the lensFlareCon
+// The title's idle timer (loadStoryFull on "titleVesk") is stopped. The lens flare is the lensFlareCon
 // on "Camera_bg", dimmed when there is one.
 
 #include "platform/Engine.hpp"

@@ -5,6 +5,7 @@
 #include "platform/ui/UiButton.hpp"
 #include "player/PlayerLookups.hpp"
 #include "run/restart.hpp"
+#include "ui/loadStoryFull.hpp"
 #include "ui/UiClick.hpp"
 
 using namespace platform;
@@ -99,9 +100,8 @@ void buttonX::close()
 
 void buttonX::startTitleIdleTimer()
 {
-    if (Behaviour* story = player_lookups::behaviourOn(world().find("titleVesk"), "loadStoryFull")) {
-        story->startSequence("waitNpop");
-    }
+    SceneObject* title = world().find("titleVesk");
+    if (auto* story = title ? title->get<loadStoryFull>() : nullptr) story->startSequence(story->waitNpop(), "waitNpop");
 }
 
 void buttonX::veskEndCong()

@@ -14,9 +14,10 @@
 //             left unusable for good would lock its panel)
 // Clicks play on the audio source of the UI root, once.
 //
-// The story timer (loadStoryFull on "titleVesk"), the share preview
-// (SharingBt on "ButtonShare") and "BugSayBox" come with later work: those
-// steps do nothing while they are missing.
+// A close while "title" is shown begins one more idle count of the title
+// (loadStoryFull.waitNpop on "titleVesk"). The share preview (SharingBt on
+// "ButtonShare") and "BugSayBox" come with later work: those steps do nothing
+// while they are missing.
 
 #include "platform/Engine.hpp"
 #include "platform/audio/SoundClip.hpp"

@@ -10,6 +10,7 @@
 #include "run/restart.hpp"
 #include "ui/bgm.hpp"
 #include "ui/buttonX.hpp"
+#include "ui/loadStoryFull.hpp"
 #include "ui/pauseBt.hpp"
 #include "world/Score.hpp"
 #include "world/SceneText.hpp"
@@ -146,9 +147,7 @@ void esc_vesk::returnToTitle()
         if (auto* esc = componentOn<esc_vesk>("esc")) esc->ending = false;
     }
     startTitleMusic();
-    if (Behaviour* story = player_lookups::behaviourOn(world().find("titleVesk"), "loadStoryFull")) {
-        story->startSequence("waitNpop");
-    }
+    if (auto* story = componentOn<loadStoryFull>("titleVesk")) story->startSequence(story->waitNpop(), "waitNpop");
 }
 
 void esc_vesk::clearHearts()

@@ -143,10 +143,13 @@ TEST_F(ProgramTest, AScreenshotShowsTheSceneFileAsDrawnOffscreen)
 
 TEST_F(ProgramTest, AReplayedTapFlipsTheCharacterHeadless)
 {
-    // The main scene opens on the title: Return starts the run in frames 10-11;
-    // then space goes down in frame 30 and up in frame 31, as a recording of a
-    // player's tap holds it.
+    // A first launch of the main scene opens on the story: Escape closes it in
+    // frames 3-4, which shows the title; Return starts the run in frames
+    // 10-11; then space goes down in frame 30 and up in frame 31, as a
+    // recording of a player's tap holds it.
     std::ofstream(dir / "tap.replay") << "{\"format\":\"veskelin-input\",\"version\":1}\n"
+                                         "{\"frame\":3,\"type\":\"control\",\"control\":\"escape\",\"device\":0,\"down\":true}\n"
+                                         "{\"frame\":4,\"type\":\"control\",\"control\":\"escape\",\"device\":0,\"down\":false}\n"
                                          "{\"frame\":10,\"type\":\"control\",\"control\":\"return\",\"device\":0,\"down\":true}\n"
                                          "{\"frame\":11,\"type\":\"control\",\"control\":\"return\",\"device\":0,\"down\":false}\n"
                                          "{\"frame\":30,\"type\":\"control\",\"control\":\"space\",\"device\":0,\"down\":true}\n"

@@ -73,6 +73,13 @@ struct Placed {
 const Placed placedObjects[] = {
     {"Canvas/title", true},
     {"Canvas/title/titleVesk", true},
+    {"Canvas/title/titleVesk/titleMyungE", true},
+    {"Canvas/title/titleVesk/titleMyungK", false},
+    {"Canvas/title/version", true},
+    {"Canvas/story_full", false},
+    {"Canvas/story_full/stfBg", true},
+    {"Canvas/story_full/storyTxt", true},
+    {"Canvas/story_full/storyTxt2", true},
     {"Canvas/title/startBt", true},
     {"Canvas/score", true},
     {"Canvas/stage", false},
@@ -122,7 +129,7 @@ TEST_F(UiTemplate, NamesLookedUpAcrossTheSceneAreUnique)
                                             "flower", "ButtonSoundOx", "ButtonShare", "pauseBts", "pause", "pusBt",
                                             "result", "highscore", "chBar", "clr", "starget", "extra", "fieldUi",
                                             "miniWho", "eftxts", "banga", "rwdBt", "ending", "ending1", "ending2",
-                                            "aySure", "fader"};
+                                            "aySure", "fader", "story_full", "stfBg", "storyTxt", "storyTxt2"};
     std::map<std::string, int> seen;
     std::function<void(const SceneObject&)> count = [&](const SceneObject& o) {
         ++seen[o.name()];

@@ -1,5 +1,7 @@
 #include "platform/app/CommandLine.hpp"
 
+#include "platform/core/AppInfo.hpp"
+
 #include <CLI/CLI.hpp>
 
 #include <iostream>
@@ -10,7 +12,7 @@ std::variant<AppOptions, int> parseCommandLine(int argc, char** argv)
 {
     AppOptions options;
     CLI::App cli{"Veskelin: tap to reverse gravity, land on the floor and the ceiling, clear twelve stages.", "veskelin"};
-    cli.set_version_flag("--version", std::string("veskelin ") + VESKELIN_VERSION);
+    cli.set_version_flag("--version", "veskelin " + applicationVersion());
 
     std::string dataDir, scene, script, dump, record, replay;
     std::uint64_t seed = 0;
@@ -18,7 +20,7 @@ std::variant<AppOptions, int> parseCommandLine(int argc, char** argv)
     cli.add_option("--data-dir", dataDir, "Folder of saved progress, settings and logs (default $XDG_DATA_HOME/veskelin)");
     cli.add_option("--lang", options.lang, "Language of the texts instead of the desktop's")->check(CLI::IsMember({"en", "ko", "ja"}));
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the random generator");
-    cli.add_option("--scene", scene, "Scene to run, by name or file (default: the main scene)");
+    cli.add_option("--scene", scene, "Scene to run, by name or file (default: the loading scene in a window, the main scene headless)");
     cli.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 or Alt+Enter toggles)");
     auto* headless = cli.add_flag("--headless", options.headless, "Run without a window or sound, as fast as possible");
     cli.add_option("--script", script, "Headless: script of timed commands")->needs(headless)->check(CLI::ExistingFile);

@@ -16,8 +16,9 @@
 // then creation; fog, when on, over each camera's drawing; then the
 // screen-space Drawables sorted the same way. With no camera the frame is black.
 //
-// Scene settings ("sortingLayers", "render") are read when a scene has loaded
-// and by applySceneSettings(). Leave-view checks run after late updates (see
+// Scene settings ("sortingLayers", "render") are read when a scene's objects
+// are built, before their creation hooks (which may change them), and by
+// applySceneSettings(). Leave-view checks run after late updates (see
 // LeaveViewTracker.hpp).
 
 #include "platform/render/Drawable.hpp"
@@ -76,7 +77,7 @@ public:
 
     void afterLateUpdate() override;
     void render() override;
-    void sceneLoaded() override { applySceneSettings(); }
+    void sceneSettingsReady() override { applySceneSettings(); }
 
 private:
     void drawFrame();

@@ -18,6 +18,10 @@ public:
     virtual void afterLateUpdate() {}
     virtual void render() {}
     virtual void endOfFrame() {}
+    // When a scene's objects are built and its settings read, before their
+    // creation hooks run: settings that behaviours read or change when they
+    // are created (render settings) are in place by then.
+    virtual void sceneSettingsReady() {}
     // After a scene switch, once the new scene's objects exist.
     virtual void sceneLoaded() {}
 };

@@ -58,6 +58,7 @@ Scene& World::beginSceneBuild(std::string name)
 void World::finishSceneBuild()
 {
     building_ = nullptr;
+    for (Subsystem* subsystem : subsystems_) subsystem->sceneSettingsReady();
     // Every object of the scene is active before the first hook runs, so that a
     // behaviour created early finds one that comes later in the file.
     std::vector<SceneObject*> woken;
