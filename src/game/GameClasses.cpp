@@ -24,7 +24,10 @@
 #include "run/startt.hpp"
 #include "services/_button_leaderBoardNLogin.hpp"
 #include "services/bestGsrv_vesk.hpp"
+#include "services/AdManager.hpp"
+#include "services/cloudRemocon.hpp"
 #include "services/gsrvloader.hpp"
+#include "services/netAdCall_vesk.hpp"
 #include "services/netNad_vesk.hpp"
 #include "ui/audioCl.hpp"
 #include "ui/audioSlider.hpp"
@@ -98,6 +101,9 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(timeStopNgoBt::info());
     registry.add(esc_vesk::info());
     registry.add(netNad_vesk::info());
+    registry.add(AdManager::info());
+    registry.add(netAdCall_vesk::info());
+    registry.add(cloudRemocon::info());
     registry.add(bestGsrv_vesk::info());
     registry.add(gsrvloader::info());
     registry.add(_button_leaderBoardNLogin::info());

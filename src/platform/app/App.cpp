@@ -15,9 +15,12 @@
 #include "platform/physics3d/Physics3D.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/SpriteLoader.hpp"
+#include "platform/services/LocalAds.hpp"
 #include "platform/services/LocalAnalytics.hpp"
 #include "platform/services/LocalGameServices.hpp"
+#include "platform/services/LocalRemoteConfig.hpp"
 #include "platform/services/Locale.hpp"
+#include "platform/services/ServicesConfig.hpp"
 #include "platform/ui/Localization.hpp"
 #include "platform/ui/TextHolder.hpp"
 #include "platform/ui/UiSystem.hpp"
@@ -59,6 +62,8 @@ struct App::Parts {
     std::unique_ptr<SceneLoader> loader;
     std::unique_ptr<LocalAnalytics> analytics;
     std::unique_ptr<LocalGameServices> gameServices;
+    std::unique_ptr<LocalAds> ads;
+    std::unique_ptr<LocalRemoteConfig> remoteConfig;
     InputSystem input{world};
     UiSystem ui{world, input};
     PointerPicks picks{world, input};
@@ -92,12 +97,23 @@ void App::setUp()
     world.services().analytics = parts_->analytics.get();
     parts_->gameServices = std::make_unique<LocalGameServices>(world, options_.dataDir);
     world.services().gameServices = parts_->gameServices.get();
+    const ServicesConfig config = ServicesConfig::load(options_.dataDir);
+    parts_->ads = std::make_unique<LocalAds>(world);
+    parts_->ads->setPrimaryFill(config.rewardVideo);
+    parts_->ads->setSecondaryFill(config.adPlacements);
+    parts_->ads->setVideoSeconds(config.videoSeconds);
+    world.services().rewardVideo = parts_->ads.get();
+    world.services().adPlacements = parts_->ads.get();
+    parts_->remoteConfig = std::make_unique<LocalRemoteConfig>(world, config.remoteConfig, options_.dataDir);
+    world.services().remoteConfig = parts_->remoteConfig.get();
 
     // Input first: the UI reads the frame's sampled input.
     world.addSubsystem(parts_->input);
     world.addSubsystem(parts_->ui);
     world.addSubsystem(parts_->picks);
     world.addSubsystem(*parts_->gameServices);
+    world.addSubsystem(*parts_->ads);
+    world.addSubsystem(*parts_->remoteConfig);
     world.addSubsystem(parts_->localization);
     world.addSubsystem(parts_->physics2d);
     world.addSubsystem(parts_->physics3d);
@@ -289,7 +305,9 @@ void App::writeDump(const std::string& file)
     };
     LocalAnalytics* analytics = parts_->analytics.get();
     LocalGameServices* gameServices = parts_->gameServices.get();
-    extras.services = [analytics, gameServices] {
+    LocalAds* ads = parts_->ads.get();
+    LocalRemoteConfig* remoteConfig = parts_->remoteConfig.get();
+    extras.services = [analytics, gameServices, ads, remoteConfig] {
         nlohmann::json events = nlohmann::json::array();
         for (const auto& event : analytics->events()) {
             nlohmann::ordered_json params = nlohmann::ordered_json::object();
@@ -300,9 +318,15 @@ void App::writeDump(const std::string& file)
         for (const auto& [id, best] : gameServices->leaderboards()) leaderboards[id] = best;
         nlohmann::json achievements = nlohmann::json::object();
         for (const auto& [id, progress] : gameServices->achievements()) achievements[id] = progress;
+        nlohmann::json adEvents = nlohmann::json::array();
+        for (const auto& event : ads->events()) {
+            adEvents.push_back({{"network", event.network}, {"event", event.event}, {"detail", event.detail}});
+        }
+        nlohmann::json remote = nlohmann::json::object();
+        for (const auto& [key, value] : remoteConfig->values()) std::visit([&](auto v) { remote[key] = v; }, value);
         return nlohmann::json{{"analytics", events}, {"leaderboards", leaderboards},
-                              {"achievements", achievements}, {"ads", nlohmann::json::array()},
-                              {"openedAddresses", nlohmann::json::array()}, {"remote", nlohmann::json::object()}};
+                              {"achievements", achievements}, {"ads", adEvents},
+                              {"openedAddresses", nlohmann::json::array()}, {"remote", remote}};
     };
     writeJson(file, dumpState(world, extras));
 }

@@ -6,12 +6,18 @@
 
 namespace platform {
 
+class AdPlacements;
 class Analytics;
 class GameServices;
+class RemoteConfig;
+class RewardVideo;
 
 struct Services {
     Analytics* analytics = nullptr;
     GameServices* gameServices = nullptr;
+    RewardVideo* rewardVideo = nullptr;
+    AdPlacements* adPlacements = nullptr;
+    RemoteConfig* remoteConfig = nullptr;
 };
 
 // The current world's services; shorthand for world().services().
