@@ -77,10 +77,12 @@ LocalRemoteConfig::LocalRemoteConfig(World& world, std::string address, const st
     loadKept();
 }
 
-LocalRemoteConfig::~LocalRemoteConfig()
+// A download still under way ends within its timeout; its answer is dropped.
+LocalRemoteConfig::~LocalRemoteConfig() { waitForDownloads(); }
+
+void LocalRemoteConfig::waitForDownloads() const
 {
-    // A download still under way ends within its timeout; its answer is dropped.
-    for (Pending& p : pending_) p.result.wait();
+    for (const Pending& p : pending_) p.result.wait();
 }
 
 void LocalRemoteConfig::loadKept()

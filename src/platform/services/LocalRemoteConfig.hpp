@@ -42,6 +42,9 @@ public:
     // Every key's value as reads see it (the state dump).
     std::map<std::string, RemoteValue> values() const;
     const std::string& address() const { return address_; }
+    // Blocks until every download under way has ended (tests); their done
+    // still runs in the next frame's input phase.
+    void waitForDownloads() const;
 
     // The values of a fetched document; throws std::runtime_error naming the
     // problem when it is not an object of integers and booleans.
