@@ -26,6 +26,7 @@
 #include "services/bestGsrv_vesk.hpp"
 #include "services/AdManager.hpp"
 #include "services/cloudRemocon.hpp"
+#include "services/SharingBt.hpp"
 #include "services/gsrvloader.hpp"
 #include "services/netAdCall_vesk.hpp"
 #include "services/netNad_vesk.hpp"
@@ -104,6 +105,7 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(AdManager::info());
     registry.add(netAdCall_vesk::info());
     registry.add(cloudRemocon::info());
+    registry.add(SharingBt::info());
     registry.add(bestGsrv_vesk::info());
     registry.add(gsrvloader::info());
     registry.add(_button_leaderBoardNLogin::info());

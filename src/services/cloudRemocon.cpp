@@ -6,6 +6,7 @@
 #include "platform/store/ProtectedCodec.hpp"
 #include "platform/ui/LocalizedText.hpp"
 #include "player/PlayerLookups.hpp"
+#include "services/StorePage.hpp"
 
 #include <cassert>
 #include <cctype>
@@ -112,7 +113,7 @@ void cloudRemocon::dlystt()
     if (appVcode < updatCheck) {
         if (SceneObject* notice = title ? title->findChild("updatenewv") : nullptr) {
             notice->setActive(true);
-            player_lookups::setFieldOn(notice, "buttonUrlFcm", "url", std::string(storePage) + applicationId);
+            player_lookups::setFieldOn(notice, "buttonUrlFcm", "url", store_page::address());
             if (LocalizedText* text = localizedTextIn(*notice)) {
                 text->key = "^fcmUpdate_shot";
                 text->refresh();

@@ -36,10 +36,6 @@ public:
     bool titleRateme = false;
     bool frcCheck = false;                       // this instance has read the values
 
-    // The store page the update notice opens, followed by the application's id.
-    static constexpr const char* storePage = "https://store.veskelin.example/app/";
-    static constexpr const char* applicationId = "com.tamrel.veskelin";
-
     // "1.2.5" gives 125; the text must consist of digits and dots.
     static long long versionCode(const std::string& versionText);
 

@@ -14,9 +14,8 @@
 //             left unusable for good would lock its panel)
 // Clicks play on the audio source of the UI root, once.
 //
-// The story timer (loadStoryFull on "titleVesk"), the share preview
-// (SharingBt on "ButtonShare") and "BugSayBox" come with later work: those
-// steps do nothing while they are missing.
+// The story timer (loadStoryFull on "titleVesk") and "BugSayBox" come with
+// later work: those steps do nothing while they are missing.
 
 #include "platform/Engine.hpp"
 #include "platform/audio/SoundClip.hpp"

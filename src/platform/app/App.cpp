@@ -19,6 +19,7 @@
 #include "platform/services/LocalAnalytics.hpp"
 #include "platform/services/LocalGameServices.hpp"
 #include "platform/services/LocalRemoteConfig.hpp"
+#include "platform/services/LocalSharing.hpp"
 #include "platform/services/Locale.hpp"
 #include "platform/services/ServicesConfig.hpp"
 #include "platform/ui/Localization.hpp"
@@ -64,6 +65,7 @@ struct App::Parts {
     std::unique_ptr<LocalGameServices> gameServices;
     std::unique_ptr<LocalAds> ads;
     std::unique_ptr<LocalRemoteConfig> remoteConfig;
+    std::unique_ptr<LocalSharing> sharing;
     InputSystem input{world};
     UiSystem ui{world, input};
     PointerPicks picks{world, input};
@@ -123,6 +125,8 @@ void App::setUp()
     view.fullscreen = options_.fullscreen;
     parts_->render->open(view);
     world.addSubsystem(*parts_->render);
+    parts_->sharing = std::make_unique<LocalSharing>(*parts_->render, options_.dataDir);
+    world.services().sharing = parts_->sharing.get();
     AudioEngine::Options sound;
     sound.headless = options_.headless;
     parts_->audio = std::make_unique<AudioSystem>(world, sound);

@@ -11,6 +11,7 @@ class Analytics;
 class GameServices;
 class RemoteConfig;
 class RewardVideo;
+class Sharing;
 
 struct Services {
     Analytics* analytics = nullptr;
@@ -18,6 +19,7 @@ struct Services {
     RewardVideo* rewardVideo = nullptr;
     AdPlacements* adPlacements = nullptr;
     RemoteConfig* remoteConfig = nullptr;
+    Sharing* sharing = nullptr;
 };
 
 // The current world's services; shorthand for world().services().
