@@ -25,7 +25,11 @@
 #include "run/startt.hpp"
 #include "services/_button_leaderBoardNLogin.hpp"
 #include "services/bestGsrv_vesk.hpp"
+#include "services/AdManager.hpp"
+#include "services/cloudRemocon.hpp"
+#include "services/SharingBt.hpp"
 #include "services/gsrvloader.hpp"
+#include "services/netAdCall_vesk.hpp"
 #include "services/netNad_vesk.hpp"
 #include "services/starter_vesk.hpp"
 #include "ui/Destroyer.hpp"
@@ -150,6 +154,10 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(version::info());
     registry.add(loadScene::info());
     registry.add(netNad_vesk::info());
+    registry.add(AdManager::info());
+    registry.add(netAdCall_vesk::info());
+    registry.add(cloudRemocon::info());
+    registry.add(SharingBt::info());
     registry.add(bestGsrv_vesk::info());
     registry.add(gsrvloader::info());
     registry.add(_button_leaderBoardNLogin::info());

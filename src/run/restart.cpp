@@ -10,9 +10,10 @@
 #include "platform/ui/Outline.hpp"
 #include "platform/ui/UiImage.hpp"
 #include "player/MoveByPad.hpp"
-#include "player/PlayerLookups.hpp"
 #include "run/ContinueChunk.hpp"
 #include "run/RunScene.hpp"
+#include "services/AdManager.hpp"
+#include "services/cloudRemocon.hpp"
 #include "world/Score.hpp"
 #include "world/SceneText.hpp"
 #include "world/delNcre.hpp"
@@ -214,8 +215,8 @@ bool restart::offerTestPasses()
 // sixth turn may show the video, unless the remote value keeps it quiet.
 void restart::offerTurn()
 {
-    if (const int skips = adManagerVideok(); skips != 0) {
-        if (skips > 0) countDownAdManagerVideok();
+    if (AdManager* manager = adManager(); manager && manager->videok != 0) {
+        if (manager->videok > 0) manager->videok -= 1;
         return;
     }
     if (remoteLuckluck() && world().random().range(0, 2) == 0) return;
@@ -398,36 +399,23 @@ void restart::swapWonCharacter()
 
 long long restart::remoteIntersAd() const
 {
-    const Behaviour* remote = world().findFirstNamed("cloudRemocon");
-    if (!remote) return 0;
-    const nlohmann::json value = player_lookups::fieldOf(*remote, "intersAd");
-    return value.is_number_integer() ? value.get<long long>() : 0;
+    const cloudRemocon* remote = cloudRemocon::instance();
+    return remote ? remote->intersAd.get() : 0;
 }
 
 bool restart::remoteLuckluck() const
 {
-    const Behaviour* remote = world().findFirstNamed("cloudRemocon");
-    if (!remote) return false;
-    const nlohmann::json value = player_lookups::fieldOf(*remote, "luckluck");
-    return value.is_boolean() && value.get<bool>();
+    const cloudRemocon* remote = cloudRemocon::instance();
+    return remote && remote->luckluck.get();
 }
 
-Behaviour* restart::adManager() const { return player_lookups::behaviourOn(admng.get(), "AdManager"); }
-
-int restart::adManagerVideok() const
+AdManager* restart::adManager() const
 {
-    const Behaviour* manager = adManager();
-    if (!manager) return 0;
-    const nlohmann::json value = player_lookups::fieldOf(*manager, "videok");
-    return value.is_number_integer() ? value.get<int>() : 0;
-}
-
-void restart::countDownAdManagerVideok()
-{
-    if (Behaviour* manager = adManager()) player_lookups::setField(*manager, "videok", adManagerVideok() - 1);
+    SceneObject* manager = admng.get();
+    return manager ? manager->get<AdManager>() : nullptr;
 }
 
 void restart::showRewardVideo()
 {
-    if (Behaviour* manager = adManager()) manager->callOperation("rewardShow", std::string("inters30"));
+    if (AdManager* manager = adManager()) manager->rewardShow("inters30");
 }

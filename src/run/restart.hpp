@@ -14,10 +14,10 @@
 //   onContactBegin  the wall: a "playerCube" body ends the attempt once until the next rest
 // Time: recol waits in real seconds; everything else is immediate.
 //
-// Classes that come with later work (the ad manager, the remote
-// configuration, the lens flare, the story timer, the heart row) are reached
-// by class name, each in one private function; when absent, that step does
-// nothing (with no remote configuration the offer test is skipped).
+// Classes that come with later work (the lens flare, the story timer, the
+// heart row) are reached by class name, each in one private function; when
+// absent, that step does nothing. Without a remote configuration the offer
+// test is skipped.
 
 #include "platform/Engine.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+class AdManager;
 class delNcre;
 class fcheck;
 class MoveByPad;
@@ -62,7 +63,7 @@ public:
     Ref<platform::AudioSource> bgm;  // the music player's source
     Ref<fcheck> fck;             // the speed controller
     bool view30 = false;         // the last offer turn was quiet
-    Object admng;                // "Admanager", whose AdManager is looked up by class name
+    Object admng;                // "Admanager", carrying the AdManager
     Object dnc;                  // "endOscr", carrying the spawner
     bool colok = true;           // the wall contact is armed
     int instVideok = quietTurns; // quiet turns left before a video turn
@@ -103,11 +104,9 @@ private:
     platform::Vec3 cameraHome_{-0.32f, 0, -14.93f};
     void swapWonCharacter();
 
-    // Lookups into classes that later work provides.
+    // The remote configuration's values (0 and false without one) and the ad manager on admng.
     long long remoteIntersAd() const;
     bool remoteLuckluck() const;
-    platform::Behaviour* adManager() const;
-    int adManagerVideok() const;
-    void countDownAdManagerVideok();
+    AdManager* adManager() const;
     void showRewardVideo();
 };

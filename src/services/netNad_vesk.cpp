@@ -1,6 +1,8 @@
 #include "services/netNad_vesk.hpp"
 
 #include "core/eventCon.hpp"
+#include "platform/services/Services.hpp"
+#include "services/HeartReward.hpp"
 
 using namespace platform;
 
@@ -10,9 +12,52 @@ const ClassInfo& netNad_vesk::info()
                                       .field("videok", &netNad_vesk::videok)
                                       .field("htadd", &netNad_vesk::htadd)
                                       .field("zonename", &netNad_vesk::zonename)
+                                      .operation("showVideo", &netNad_vesk::showVideo)
+                                      .operation("ShowRewardedAd", &netNad_vesk::ShowRewardedAd)
                                       .operation("extHeart", &netNad_vesk::extHeart)
                                       .build();
     return info;
+}
+
+void netNad_vesk::showVideo()
+{
+    AdPlacements* network = services().adPlacements;
+    if (network && network->isReady("video")) network->show("video");
+}
+
+void netNad_vesk::ShowRewardedAd(std::string zone)
+{
+    AdPlacements* network = services().adPlacements;
+    if (!network || !network->isReady(zone)) return;
+    if (zone == "rewardedVideo" || zone == "rewardedVideo2") {
+        Ref<netNad_vesk> self = ref<netNad_vesk>();
+        network->show("rewardedVideo", [self](ShowResult result) {
+            if (netNad_vesk* grant = self.get()) grant->HandleShowResult(result);
+        });
+    }
+    zonename = std::move(zone);
+}
+
+void netNad_vesk::HandleShowResult(ShowResult result)
+{
+    switch (result) {
+    case ShowResult::Failed:
+        log().line("The ad failed to be shown.");
+        return;
+    case ShowResult::Skipped:
+        log().line("The ad was skipped before reaching the end.");
+        return;
+    case ShowResult::Finished:
+        log().line("The ad was successfully shown.");
+        break;
+    }
+    eventCon* state = eventCon::instance();
+    if (zonename == "rewardedVideo") {
+        heart_reward::grant(world(), htadd.get(), object().position(), object().rotation());
+    } else if (zonename == "rewardedVideo2" && state) {
+        state->heartN += 2;
+    }
+    if (state) state->rwdView += 1;
 }
 
 void netNad_vesk::extHeart()

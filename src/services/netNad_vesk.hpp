@@ -1,9 +1,14 @@
 #pragma once
-// The secondary ad network's rewards on "netAd". For now it grants the one
-// heart of a heart pick-up or a star award (extHeart); showing videos by
-// placement comes with the ad work.
+// The secondary ad network's videos by placement on "netAd", and the one heart
+// of a heart pick-up or a star award (extHeart).
+//
+// Placements: "video" is shown with no result awaited; "rewardedVideo" and
+// "rewardedVideo2" both show the placement "rewardedVideo", and when finished
+// grant a heart and a new run, or two hearts. The result arrives on the main
+// thread in a later frame.
 
 #include "platform/Engine.hpp"
+#include "platform/services/AdPlacements.hpp"
 
 #include <string>
 
@@ -16,8 +21,13 @@ public:
     platform::Ref<platform::SceneObject> htadd; // template: the heart-gain pop-up
     std::string zonename;                       // the placement last asked for
 
+    void showVideo();
+    void ShowRewardedAd(std::string zone);
     // eventCon.heartN += 1, and a copy of htadd at this object's position and
     // rotation under "Canvas" (no pop-up without a "Canvas"). The caller
     // redraws the heart row.
     void extHeart();
+
+private:
+    void HandleShowResult(platform::ShowResult result);
 };

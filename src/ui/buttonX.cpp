@@ -6,6 +6,7 @@
 #include "player/PlayerLookups.hpp"
 #include "run/restart.hpp"
 #include "ui/loadStoryFull.hpp"
+#include "services/SharingBt.hpp"
 #include "ui/UiClick.hpp"
 
 using namespace platform;
@@ -166,7 +167,8 @@ void buttonX::buttonXclick()
     }
     hide(up);
     if (up && up->name() == "ButtonSsImg") {
-        player_lookups::callOn(world().find("ButtonShare"), "SharingBt", "sShotx");
+        SceneObject* shareButton = world().find("ButtonShare");
+        if (SharingBt* share = shareButton ? shareButton->get<SharingBt>() : nullptr) share->sShotx();
         hide(up);
     }
 }

@@ -15,9 +15,8 @@
 // Clicks play on the audio source of the UI root, once.
 //
 // A close while "title" is shown begins one more idle count of the title
-// (loadStoryFull.waitNpop on "titleVesk"). The share preview (SharingBt on
-// "ButtonShare") and "BugSayBox" come with later work: those steps do nothing
-// while they are missing.
+// (loadStoryFull.waitNpop on "titleVesk"). "BugSayBox" comes with later work:
+// that step does nothing while it is missing.
 
 #include "platform/Engine.hpp"
 #include "platform/audio/SoundClip.hpp"

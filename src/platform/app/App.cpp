@@ -16,9 +16,13 @@
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/SpriteLoader.hpp"
 #include "platform/services/DesktopAddressOpener.hpp"
+#include "platform/services/LocalAds.hpp"
 #include "platform/services/LocalAnalytics.hpp"
 #include "platform/services/LocalGameServices.hpp"
+#include "platform/services/LocalRemoteConfig.hpp"
+#include "platform/services/LocalSharing.hpp"
 #include "platform/services/Locale.hpp"
+#include "platform/services/ServicesConfig.hpp"
 #include "platform/ui/Localization.hpp"
 #include "platform/ui/TextHolder.hpp"
 #include "platform/ui/UiSystem.hpp"
@@ -61,6 +65,9 @@ struct App::Parts {
     std::unique_ptr<LocalAnalytics> analytics;
     std::unique_ptr<LocalGameServices> gameServices;
     std::unique_ptr<RecordingAddressOpener> addresses;
+    std::unique_ptr<LocalAds> ads;
+    std::unique_ptr<LocalRemoteConfig> remoteConfig;
+    std::unique_ptr<LocalSharing> sharing;
     InputSystem input{world};
     UiSystem ui{world, input};
     PointerPicks picks{world, input};
@@ -98,12 +105,23 @@ void App::setUp()
     parts_->addresses = options_.headless ? std::make_unique<RecordingAddressOpener>()
                                           : std::make_unique<DesktopAddressOpener>();
     world.services().addressOpener = parts_->addresses.get();
+    const ServicesConfig config = ServicesConfig::load(options_.dataDir);
+    parts_->ads = std::make_unique<LocalAds>(world);
+    parts_->ads->setPrimaryFill(config.rewardVideo);
+    parts_->ads->setSecondaryFill(config.adPlacements);
+    parts_->ads->setVideoSeconds(config.videoSeconds);
+    world.services().rewardVideo = parts_->ads.get();
+    world.services().adPlacements = parts_->ads.get();
+    parts_->remoteConfig = std::make_unique<LocalRemoteConfig>(world, config.remoteConfig, options_.dataDir);
+    world.services().remoteConfig = parts_->remoteConfig.get();
 
     // Input first: the UI reads the frame's sampled input.
     world.addSubsystem(parts_->input);
     world.addSubsystem(parts_->ui);
     world.addSubsystem(parts_->picks);
     world.addSubsystem(*parts_->gameServices);
+    world.addSubsystem(*parts_->ads);
+    world.addSubsystem(*parts_->remoteConfig);
     world.addSubsystem(parts_->localization);
     world.addSubsystem(parts_->physics2d);
     world.addSubsystem(parts_->physics3d);
@@ -113,6 +131,8 @@ void App::setUp()
     view.fullscreen = options_.fullscreen;
     parts_->render->open(view);
     world.addSubsystem(*parts_->render);
+    parts_->sharing = std::make_unique<LocalSharing>(*parts_->render, options_.dataDir);
+    world.services().sharing = parts_->sharing.get();
     AudioEngine::Options sound;
     sound.headless = options_.headless;
     parts_->audio = std::make_unique<AudioSystem>(world, sound);
@@ -296,7 +316,9 @@ void App::writeDump(const std::string& file)
     LocalAnalytics* analytics = parts_->analytics.get();
     LocalGameServices* gameServices = parts_->gameServices.get();
     const RecordingAddressOpener* addresses = parts_->addresses.get();
-    extras.services = [analytics, gameServices, addresses] {
+    LocalAds* ads = parts_->ads.get();
+    LocalRemoteConfig* remoteConfig = parts_->remoteConfig.get();
+    extras.services = [analytics, gameServices, addresses, ads, remoteConfig] {
         nlohmann::json events = nlohmann::json::array();
         for (const auto& event : analytics->events()) {
             nlohmann::ordered_json params = nlohmann::ordered_json::object();
@@ -307,9 +329,15 @@ void App::writeDump(const std::string& file)
         for (const auto& [id, best] : gameServices->leaderboards()) leaderboards[id] = best;
         nlohmann::json achievements = nlohmann::json::object();
         for (const auto& [id, progress] : gameServices->achievements()) achievements[id] = progress;
+        nlohmann::json adEvents = nlohmann::json::array();
+        for (const auto& event : ads->events()) {
+            adEvents.push_back({{"network", event.network}, {"event", event.event}, {"detail", event.detail}});
+        }
+        nlohmann::json remote = nlohmann::json::object();
+        for (const auto& [key, value] : remoteConfig->values()) std::visit([&](auto v) { remote[key] = v; }, value);
         return nlohmann::json{{"analytics", events}, {"leaderboards", leaderboards},
-                              {"achievements", achievements}, {"ads", nlohmann::json::array()},
-                              {"openedAddresses", addresses->opened()}, {"remote", nlohmann::json::object()}};
+                              {"achievements", achievements}, {"ads", adEvents},
+                              {"openedAddresses", addresses->opened()}, {"remote", remote}};
     };
     writeJson(file, dumpState(world, extras));
 }

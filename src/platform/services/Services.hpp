@@ -7,13 +7,21 @@
 namespace platform {
 
 class AddressOpener;
+class AdPlacements;
 class Analytics;
 class GameServices;
+class RemoteConfig;
+class RewardVideo;
+class Sharing;
 
 struct Services {
     Analytics* analytics = nullptr;
     GameServices* gameServices = nullptr;
     AddressOpener* addressOpener = nullptr;
+    RewardVideo* rewardVideo = nullptr;
+    AdPlacements* adPlacements = nullptr;
+    RemoteConfig* remoteConfig = nullptr;
+    Sharing* sharing = nullptr;
 };
 
 // The current world's services; shorthand for world().services().

@@ -1,0 +1,127 @@
+#include "platform/services/PromoVideo.hpp"
+
+#include "platform/render/SpriteAsset.hpp"
+#include "platform/scene/ClassInfo.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/ui/UiImage.hpp"
+
+#include <cassert>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+constexpr int screenOrder = 1100;  // over every canvas of the game and the services screens
+
+SceneObject& element(World& world, SceneObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size)
+{
+    SceneObject& object = world.createObject(name, &parent);
+    auto& rect = object.add<RectTransform>();
+    rect.anchorMin = rect.anchorMax = anchor;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return object;
+}
+
+Text& label(SceneObject& object, const std::string& text, int size, Color color)
+{
+    auto& out = object.add<Text>();
+    out.value = text;
+    out.fontSize = size;
+    out.color = color;
+    out.alignment = TextAlign::Center;
+    out.verticalAlignment = TextVerticalAlign::Middle;
+    return out;
+}
+
+std::string countdownText(int seconds) { return "Reward in " + std::to_string(seconds); }
+} // namespace
+
+const ClassInfo& PromoVideo::info()
+{
+    static const ClassInfo info = ClassBuilder<PromoVideo>("PromoVideo")
+                                      .field("seconds", &PromoVideo::seconds)
+                                      .field("watchedToEnd", &PromoVideo::watchedToEnd)
+                                      .operation("close", &PromoVideo::close)
+                                      .build();
+    return info;
+}
+
+PromoVideo& PromoVideo::open(World& world, float seconds, Hooks hooks)
+{
+    assert(seconds > 0);
+    SceneObject& root = world.createObject(screenName);
+    root.add<Canvas>().sorting = screenOrder;
+    // A scene load must not end the video before it reports its end.
+    world.dontDestroyOnLoad(root);
+    SceneObject& shade = world.createObject("shade", &root);
+    auto& cover = shade.add<RectTransform>();
+    cover.anchorMin = {0, 0};
+    cover.anchorMax = {1, 1};
+    cover.sizeDelta = {0, 0};
+    shade.add<UiImage>().color = {0.10f, 0.11f, 0.27f, 1};
+
+    SceneObject& logo = element(world, root, "logo", {0.5f, 0.5f}, {0, 120}, {728, 168});
+    auto& logoImage = logo.add<UiImage>();
+    if (auto sprite = world.resources().find<SpriteAsset>("logo")) logoImage.spriteAsset = {"logo", sprite};
+    logoImage.raycastTarget = false;
+    label(element(world, root, "tagline", {0.5f, 0.5f}, {0, -10}, {1000, 50}), "One tap. Gravity flips. How far can you run?", 30,
+          {0.96f, 0.96f, 0.96f, 1});
+    Text& countdown = label(element(world, root, "countdown", {0.5f, 0.5f}, {0, -110}, {600, 60}), countdownText(static_cast<int>(std::ceil(seconds))),
+                            40, {1, 0.9f, 0.38f, 1});
+    SceneObject& frame = element(world, root, "barFrame", {0.5f, 0.5f}, {0, -170}, {600, 18});
+    frame.add<UiImage>().color = {0.2f, 0.22f, 0.4f, 1};
+    SceneObject& fill = element(world, root, "barFill", {0.5f, 0.5f}, {0, -170}, {600, 18});
+    auto& bar = fill.add<UiImage>();
+    bar.color = {0.38f, 0.85f, 0.45f, 1};
+    bar.fillAmount = 0;
+    label(element(world, root, "hint", {0.5f, 0}, {0, 40}, {1000, 40}), "Press to close (before the end: no reward)", 22,
+          {0.75f, 0.78f, 0.85f, 1});
+    for (SceneObject* child : {&logo, &frame, &fill}) {
+        if (auto* image = child->get<UiImage>()) image->raycastTarget = false;
+    }
+
+    auto& promo = shade.add<PromoVideo>();
+    promo.seconds = seconds;
+    promo.hooks_ = std::move(hooks);
+    promo.countdown_ = &countdown;
+    promo.bar_ = &bar;
+    promo.startSequence(promo.play(), "play");
+    return promo;
+}
+
+// Whole seconds so that the countdown reads like a video's; the last step
+// takes what is left of a fractional length.
+Sequence PromoVideo::play()
+{
+    float left = seconds;
+    while (left > 0) {
+        countdown_->value = countdownText(static_cast<int>(std::ceil(left)));
+        bar_->fillAmount = 1 - left / seconds;
+        const float step = std::fmod(left, 1.0f) > 0 ? std::fmod(left, 1.0f) : 1.0f;
+        co_await waitReal(step);
+        if (closed_) co_return;
+        left -= step;
+    }
+    bar_->fillAmount = 1;
+    countdown_->value = "Reward earned!";
+    watchedToEnd = true;
+    if (hooks_.watched) hooks_.watched();
+    co_await waitReal(closeDelay);
+    close();
+}
+
+void PromoVideo::close()
+{
+    if (closed_) return;
+    // The countdown may still be waiting: it sees closed_ and ends there.
+    closed_ = true;
+    SceneObject* screen = object().parent();
+    world().destroy(screen ? *screen : object());
+    if (hooks_.closed) hooks_.closed(watchedToEnd);
+}
+
+} // namespace platform

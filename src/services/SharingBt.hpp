@@ -1,0 +1,50 @@
+#pragma once
+// The share button "ButtonShare": a picture of the game (with the title logo
+// laid over it during a run) shown as a preview with the game stopped, and
+// handed with a short text in the player's language to the platform's share
+// sheet if the player confirms. On the desktop the picture is written to the
+// data folder as "sS.png" and there is no share sheet.
+//
+// Bindings: sstart on the share button, sShot on the preview's share button;
+// the preview's close button (buttonX) calls sShotx and hides "ButtonSsImg".
+// Hooks: onCreate  destination = the data folder joined with "sS.png".
+// ShareScreenshot waits for the end of the frame, so that the logo is drawn.
+
+#include "platform/Engine.hpp"
+#include "platform/audio/SoundClip.hpp"
+
+#include <string>
+
+class SharingBt : public platform::Behaviour {
+public:
+    static const platform::ClassInfo& info();
+    const platform::ClassInfo& classInfo() const override { return info(); }
+
+    struct ShareTexts {
+        std::string subject;
+        std::string text;
+    };
+    // By eventCon.loclang: "ko", "ja", else English.
+    static ShareTexts shareTexts(const std::string& loclang, const std::string& storeLink);
+
+    bool isProcessing = false;   // a capture or share is under way; nothing waits on it
+    std::string shareSubjectTxt; // not read
+    std::string shareTxt;        // not read
+    platform::Asset<platform::SoundClip> click1;  // the share button's sound
+    std::string destination;     // full path of the picture
+    int tmsc = 1;                // 0 once a share began while paused; not read
+    float timeSc = 0;            // time scale when the button was pressed; restored on close
+    platform::Asset<platform::SoundClip> ptsnap;  // the shutter
+
+    void onCreate() override;
+
+    void sstart();
+    void sShot();
+    void sShotx();
+    platform::Sequence ShareScreenshot();
+
+private:
+    platform::SceneObject& root() const;
+    // Plays the clip on the root's audio source with the time scale at 1 for the call.
+    void playUnpaused(const platform::Asset<platform::SoundClip>& clip);
+};
