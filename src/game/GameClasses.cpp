@@ -34,8 +34,13 @@
 #include "ui/buttonX.hpp"
 #include "ui/esc_vesk.hpp"
 #include "ui/fader.hpp"
+#include "ui/miniWho.hpp"
 #include "ui/pauseBt.hpp"
+#include "ui/purcheBt_vesk.hpp"
 #include "ui/timeStopNgoBt.hpp"
+#include "ui/uiChaCheck.hpp"
+#include "ui/uiItems.hpp"
+#include "ui/uiMiniCha.hpp"
 #include "world/CameraFollow.hpp"
 #include "world/Score.hpp"
 #include "world/bestScore.hpp"
@@ -97,6 +102,11 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(pauseBt::info());
     registry.add(timeStopNgoBt::info());
     registry.add(esc_vesk::info());
+    registry.add(uiMiniCha::info());
+    registry.add(miniWho::info());
+    registry.add(uiChaCheck::info());
+    registry.add(uiItems::info());
+    registry.add(purcheBt_vesk::info());
     registry.add(netNad_vesk::info());
     registry.add(bestGsrv_vesk::info());
     registry.add(gsrvloader::info());

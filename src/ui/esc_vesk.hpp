@@ -17,8 +17,8 @@
 // Hooks:
 //   onStart  oo = "Canvas", whose audio source plays the back-key click
 //   update   the keys, read from the InputSystem
-// The character list (miniWho), the story timer (loadStoryFull) and the story
-// panel come with later work: their steps do nothing while they are missing.
+// The story timer (loadStoryFull) and the story panel come with later work:
+// their steps do nothing while they are missing.
 
 #include "platform/Engine.hpp"
 #include "platform/audio/SoundClip.hpp"
