@@ -44,6 +44,7 @@ SceneObject& makeItemImage(SceneObject& parent, const std::string& name, const A
     auto& rect = made.add<RectTransform>();
     const float slot = (static_cast<float>(position) + 0.5f) / static_cast<float>(std::max(itemCount, 1));
     rect.anchorMin = rect.anchorMax = {slot, 1};
+    rect.pivot = {0.5f, 1};  // hangs inside the icon's top edge: the list clips what sticks out
     Vec2 size{itemSlotSize, itemSlotSize};
     if (sprite.get()) {
         const Vec2 art = sprite->sprite.worldSize();

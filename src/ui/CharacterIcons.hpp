@@ -2,7 +2,7 @@
 // What the character list, its centre checker and the flower shop share: the
 // icons are named by character index, the player wears the picked character's
 // animation set, and item marks and the item preview are small images laid in
-// a row along the top edge of an icon, one slot per shop item position.
+// a row inside the top edge of an icon, one slot per shop item position.
 
 #include "platform/Engine.hpp"
 #include "platform/render/SpriteAsset.hpp"
@@ -14,7 +14,7 @@
 namespace character_icons {
 
 // Side of the square each item picture is fitted into, in canvas pixels.
-inline constexpr float itemSlotSize = 30;
+inline constexpr float itemSlotSize = 36;
 
 // The character index an icon's name gives ("4" -> 4), or nothing for a name
 // that is not a plain non-negative number.

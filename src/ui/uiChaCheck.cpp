@@ -52,7 +52,9 @@ void uiChaCheck::select(SceneObject& icon, Collider2D* collider)
     colObj = icon.ref();
     if (SceneObject* icons = msv.get()) {
         for (const auto& other : icons->children()) {
-            if (auto* character = other->get<uiMiniCha>()) other->setLocalScale(character->pp);
+            // An icon shown since the list was built gets its normal scale before its first frame.
+            auto* character = other->get<uiMiniCha>();
+            if (character && character->started()) other->setLocalScale(character->pp);
             if (SceneObject* label = other->findChild("block")) label->setActive(false);
         }
     }
