@@ -9,6 +9,7 @@
 #include "ui/uiItems.hpp"
 
 #include <charconv>
+#include <functional>
 
 using namespace platform;
 
@@ -53,10 +54,19 @@ void purcheBt_vesk::onStart()
     flowTxt = text ? text->ref<Text>() : Ref<Text>{};
 }
 
+// The list view sits under the canvas, directly or (with the title, so that it
+// comes and goes with it) deeper down; shown or hidden.
 SceneObject* purcheBt_vesk::listView() const
 {
+    std::function<SceneObject*(SceneObject&)> within = [&](SceneObject& parent) -> SceneObject* {
+        if (SceneObject* direct = parent.findChild(listViewName)) return direct;
+        for (const auto& child : parent.children()) {
+            if (SceneObject* found = within(*child)) return found;
+        }
+        return nullptr;
+    };
     SceneObject* canvas = cn.get();
-    return canvas ? canvas->findChild(listViewName) : nullptr;
+    return canvas ? within(*canvas) : nullptr;
 }
 
 SceneObject* purcheBt_vesk::dialog() const

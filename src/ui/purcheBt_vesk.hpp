@@ -3,7 +3,7 @@
 // and the buy dialog's confirm button "buyok". Buyitem acts by the name of its
 // own object:
 //   a shop entry  remembers the entry's price in eventCon.fcost, opens the
-//                 character list "miniminiScroll View" (a child of "Canvas")
+//                 character list "miniminiScroll View" (under "Canvas")
 //                 with the refreshed marks (miniWho.mwStart) and shows its
 //                 "buyok" and the dialog "ccbt"
 //   "buyok"       buys the shop's current item (uiItems.itn) for the selected

@@ -41,25 +41,25 @@ TEST(CharacterShopRun, TheListPicksTheCharacterTheShopDressesItAndItsStageStarts
     const auto selected = dump("list_selected.json");
     EXPECT_EQ(selected["state"]["miniN"], 2);
     EXPECT_EQ(selected["state"]["hdframeN"], 2);
-    const float checkerX = objectAt(selected, "Canvas/miniminiScroll View/band/zzonduk")["position"][0];
-    const float iconX = objectAt(selected, "Canvas/miniminiScroll View/band/miniChaIcons/2")["position"][0];
+    const float checkerX = objectAt(selected, "Canvas/title/miniminiScroll View/band/zzonduk")["position"][0];
+    const float iconX = objectAt(selected, "Canvas/title/miniminiScroll View/band/miniChaIcons/2")["position"][0];
     EXPECT_NEAR(iconX, checkerX, 0.3f) << "centred on the checker";
-    EXPECT_EQ(objectAt(selected, "Canvas/miniminiScroll View/band/miniChaIcons/2/block")["text"], "3");
+    EXPECT_EQ(objectAt(selected, "Canvas/title/miniminiScroll View/band/miniChaIcons/2/block")["text"], "3");
 
     const auto bought = dump("bought.json");
     EXPECT_EQ(bought["settings"]["cha2"]["value"], "010");
     EXPECT_EQ(bought["settings"]["flowerN"]["value"], 12);
     EXPECT_EQ(objectAt(bought, "Canvas/flower/Text")["text"], "12");
-    EXPECT_TRUE(objectAt(bought, "Canvas/miniminiScroll View/band/miniChaIcons/2/itms/1")["activeSelf"]);
+    EXPECT_TRUE(objectAt(bought, "Canvas/title/miniminiScroll View/band/miniChaIcons/2/itms/1")["activeSelf"]);
 
     const auto refused = dump("already.json");
     EXPECT_EQ(refused["state"]["flowerN"], 12);
-    EXPECT_TRUE(objectAt(refused, "Canvas/miniminiScroll View/ccbt/alreadyGi")["active"]);
+    EXPECT_TRUE(objectAt(refused, "Canvas/title/miniminiScroll View/ccbt/alreadyGi")["active"]);
 
     const auto running = dump("run.json");
     EXPECT_EQ(objectAt(running, "Canvas/stage")["text"], "stage 3");
     EXPECT_TRUE(objectAt(running, "playerCube/itms/1")["activeSelf"]) << "the bubble is worn";
-    EXPECT_FALSE(objectAt(running, "Canvas/miniminiScroll View")["activeSelf"]);
+    EXPECT_FALSE(objectAt(running, "Canvas/title/miniminiScroll View")["active"]) << "gone with the title";
     for (const char* shot : {"list_first", "list_selected", "shop_open", "buy_dialog", "bought", "already", "run"}) {
         EXPECT_TRUE(fs::exists(dir / (std::string(shot) + ".png"))) << shot;
     }

@@ -109,14 +109,14 @@ const Placed placedObjects[] = {
     {"Canvas/title/shopBt", true},
     {"Canvas/title/item", false},
     {"Canvas/title/item/tems", true},
-    {"Canvas/miniminiScroll View", true},
-    {"Canvas/miniminiScroll View/band/zzonduk", true},
-    {"Canvas/miniminiScroll View/band/miniChaIcons", true},
-    {"Canvas/miniminiScroll View/band/miniChaIcons/0", false},
-    {"Canvas/miniminiScroll View/band/miniChaIcons/11", false},
-    {"Canvas/miniminiScroll View/buyok", false},
-    {"Canvas/miniminiScroll View/ccbt", false},
-    {"Canvas/miniminiScroll View/ccbt/alreadyGi", false},
+    {"Canvas/title/miniminiScroll View", true},
+    {"Canvas/title/miniminiScroll View/band/zzonduk", true},
+    {"Canvas/title/miniminiScroll View/band/miniChaIcons", true},
+    {"Canvas/title/miniminiScroll View/band/miniChaIcons/0", false},
+    {"Canvas/title/miniminiScroll View/band/miniChaIcons/11", false},
+    {"Canvas/title/miniminiScroll View/buyok", false},
+    {"Canvas/title/miniminiScroll View/ccbt", false},
+    {"Canvas/title/miniminiScroll View/ccbt/alreadyGi", false},
 };
 
 TEST_F(UiTemplate, HoldsTheObjectsTheGameReachesWithTheirStartingVisibility)
@@ -195,13 +195,12 @@ const Bound boundButtons[] = {
     {"Canvas/ButtonVolume", 0, "Canvas/ButtonVolume", "", "ActiveSwitch", "show"},
     {"Canvas/ButtonVolume", 1, "Canvas/volume", "", "audioSlider", "Star"},
     {"Canvas/volume/box/close", 0, "Canvas/volume", "", "ActiveSwitch", "hide"},
-    {"Canvas/title/startBt", 1, "Canvas/miniminiScroll View", "", "ActiveSwitch", "hide"},
     {"Canvas/title/shopBt", 0, "Canvas/title/shopBt", "", "ActiveSwitch", "show"},
     {"Canvas/title/item/left", 0, "Canvas/title/item", "", "uiItems", "Lbutton"},
     {"Canvas/title/item/right", 0, "Canvas/title/item", "", "uiItems", "Rbutton"},
     {"Canvas/title/item/close", 0, "Canvas/title/shopBt", "", "ActiveSwitch", "hide"},
-    {"Canvas/title/item/close", 3, "Canvas/miniminiScroll View", "", "ActiveSwitch", "show"},
-    {"Canvas/miniminiScroll View/buyok", 0, "Canvas/miniminiScroll View/buyok", "", "purcheBt_vesk", "Buyitem"},
+    {"Canvas/title/item/close", 3, "Canvas/title/miniminiScroll View", "", "ActiveSwitch", "show"},
+    {"Canvas/title/miniminiScroll View/buyok", 0, "Canvas/title/miniminiScroll View/buyok", "", "purcheBt_vesk", "Buyitem"},
 };
 
 TEST_F(UiTemplate, ButtonsCallTheirOperationsOnObjectsOfThePlacedCopyOrOnTheRunFlowsWall)

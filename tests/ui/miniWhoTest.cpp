@@ -2,6 +2,7 @@
 // with the item strings, and the re-selection of the stage played last.
 
 #include "ui/CharacterFixture.hpp"
+#include "ui/esc_vesk.hpp"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,28 @@ TEST_F(CharacterTest, ARefreshReselectsTheStagePlayedLastNotTheListsChoice)
     EXPECT_NEAR(icon(1).position().x, checkerObject.position().x, 1e-3f) << "the list moved it onto the checker";
     EXPECT_FLOAT_EQ(icon(1).localScale().x, 1.4f);
     EXPECT_EQ(world.find("playerCube")->get<platform::Animator>()->animationSet.name, "c1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CharacterTest, TheBackKeysReturnToTheTitleRefreshesTheList)
+{
+    listView.setParent(&title);  // as in the UI template: it comes and goes with the title
+    state->minilang = 3;
+    frames();
+    auto& back = world.createObject("esc").add<esc_vesk>();
+    world.createObject("aySure", &canvas);
+    title.setActive(false);  // a run
+    frames();
+    world.store().setString("cha3", "001");
+    spawner->hdframeChanN = 3;
+    back.quit();
+    frames(2);
+    EXPECT_TRUE(title.activeSelf());
+    EXPECT_EQ(state->miniN, 3);
+    EXPECT_NE(mark(3, 2), nullptr);
 }
 
 } // namespace
