@@ -53,9 +53,11 @@
 #include "ui/iconShuffle.hpp"
 #include "ui/loadScene.hpp"
 #include "ui/loadStoryFull.hpp"
+#include "ui/miniWho.hpp"
 #include "ui/moveUi.hpp"
 #include "ui/outFromParent.hpp"
 #include "ui/pauseBt.hpp"
+#include "ui/purcheBt_vesk.hpp"
 #include "ui/quitAni.hpp"
 #include "ui/randomItem.hpp"
 #include "ui/ratation_vesk.hpp"
@@ -65,7 +67,10 @@
 #include "ui/storyFull.hpp"
 #include "ui/timeStopNgoBt.hpp"
 #include "ui/titleImg_lang.hpp"
+#include "ui/uiChaCheck.hpp"
 #include "ui/uiColSize.hpp"
+#include "ui/uiItems.hpp"
+#include "ui/uiMiniCha.hpp"
 #include "ui/version.hpp"
 #include "world/CameraFollow.hpp"
 #include "world/Score.hpp"
@@ -153,6 +158,11 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(titleImg_lang::info());
     registry.add(version::info());
     registry.add(loadScene::info());
+    registry.add(uiMiniCha::info());
+    registry.add(miniWho::info());
+    registry.add(uiChaCheck::info());
+    registry.add(uiItems::info());
+    registry.add(purcheBt_vesk::info());
     registry.add(netNad_vesk::info());
     registry.add(AdManager::info());
     registry.add(netAdCall_vesk::info());

@@ -20,4 +20,13 @@ inline void playHeld(const platform::Behaviour& button, audioCl::Clip audioCl::*
     if (const auto* held = button.object().root().get<audioCl>()) playOnRoot(button, held->*clip);
 }
 
+// The shared clicks of the audioCl holder on the UI root: bt1 for a normal
+// click, bt2 for a refusal or a close. Silent without the holder.
+enum class Click { Button, Refusal };
+
+inline void playHolderClick(const platform::Behaviour& button, Click click)
+{
+    playHeld(button, click == Click::Button ? &audioCl::bt1 : &audioCl::bt2);
+}
+
 } // namespace ui_click

@@ -11,6 +11,7 @@
 #include "ui/bgm.hpp"
 #include "ui/buttonX.hpp"
 #include "ui/loadStoryFull.hpp"
+#include "ui/miniWho.hpp"
 #include "ui/pauseBt.hpp"
 #include "world/Score.hpp"
 #include "world/SceneText.hpp"
@@ -140,7 +141,7 @@ void esc_vesk::returnToTitle()
     if (state && state->achOk == 1) {
         if (auto* achievements = componentOn<Animator>("achiev")) achievements->setEnabled(true);
     }
-    player_lookups::callOn(world().find("miniChaIcons"), "miniWho", "mwStart");
+    if (auto* characters = componentOn<miniWho>("miniChaIcons")) characters->mwStart();
     if (world().find("ending2")) {
         hide(world().find("ending1"));
         hide(world().find("ending2"));

@@ -17,8 +17,6 @@
 // Hooks:
 //   onStart  oo = "Canvas", whose audio source plays the back-key click
 //   update   the keys, read from the InputSystem
-// The character list (miniWho) comes with later work: its steps do nothing
-// while it is missing.
 
 #include "platform/Engine.hpp"
 #include "platform/audio/SoundClip.hpp"

@@ -116,6 +116,19 @@ const Placed placedObjects[] = {
     {"Canvas/ending/ending2", false},
     {"Canvas/aySure", false},
     {"Canvas/fader", false},
+    {"Canvas/title/titleVesk_sm", false},
+    {"Canvas/title/starget", true},
+    {"Canvas/title/shopBt", true},
+    {"Canvas/title/item", false},
+    {"Canvas/title/item/tems", true},
+    {"Canvas/title/miniminiScroll View", true},
+    {"Canvas/title/miniminiScroll View/band/zzonduk", true},
+    {"Canvas/title/miniminiScroll View/band/miniChaIcons", true},
+    {"Canvas/title/miniminiScroll View/band/miniChaIcons/0", false},
+    {"Canvas/title/miniminiScroll View/band/miniChaIcons/11", false},
+    {"Canvas/title/miniminiScroll View/buyok", false},
+    {"Canvas/title/miniminiScroll View/ccbt", false},
+    {"Canvas/title/miniminiScroll View/ccbt/alreadyGi", false},
 };
 
 TEST_F(UiTemplate, HoldsTheObjectsTheGameReachesWithTheirStartingVisibility)
@@ -132,9 +145,10 @@ TEST_F(UiTemplate, NamesLookedUpAcrossTheSceneAreUnique)
     // The game finds these by name alone; a second object of the name would be found instead.
     const std::set<std::string> lookedUp = {"Canvas", "title", "titleVesk", "score", "stage", "hearts", "altitude",
                                             "flower", "ButtonSoundOx", "ButtonShare", "pauseBts", "pause", "pusBt",
-                                            "result", "highscore", "chBar", "clr", "starget", "extra", "fieldUi",
+                                            "result", "highscore", "chBar", "clr", "extra", "fieldUi",
                                             "miniWho", "eftxts", "banga", "rwdBt", "ending", "ending1", "ending2",
-                                            "aySure", "fader", "story_full", "stfBg", "storyTxt", "storyTxt2"};
+                                            "aySure", "fader", "story_full", "stfBg", "storyTxt", "storyTxt2", "item",
+                                            "miniChaIcons", "zzonduk", "ccbt", "buyok", "miniminiScroll View"};
     std::map<std::string, int> seen;
     std::function<void(const SceneObject&)> count = [&](const SceneObject& o) {
         ++seen[o.name()];
@@ -149,6 +163,11 @@ TEST_F(UiTemplate, NamesLookedUpAcrossTheSceneAreUnique)
     count(at("Canvas"));
     --seen["titleVesk"];
     for (const auto& name : lookedUp) EXPECT_EQ(seen[name], 1) << name;
+    // Two star rows: the title's (the selected character's stars) and the clear
+    // panel's. Found by name while shown, they are never shown together.
+    EXPECT_EQ(seen["starget"], 2);
+    EXPECT_TRUE(at("Canvas/title/starget").isChildOf(at("Canvas/title")));
+    EXPECT_FALSE(at("Canvas/clr").activeSelf());
 }
 
 TEST_F(UiTemplate, RowsThatTheGameEmptiesHoldNoImagesOfTheirOwn)
@@ -197,6 +216,12 @@ const Bound boundButtons[] = {
     {"Canvas/title/ButtonVolume", 0, "Canvas/title/ButtonVolume", "", "ActiveSwitch", "show"},
     {"Canvas/title/ButtonVolume", 1, "Canvas/volume", "", "audioSlider", "Star"},
     {"Canvas/volume/box/close", 0, "Canvas/volume", "", "ActiveSwitch", "hide"},
+    {"Canvas/title/shopBt", 0, "Canvas/title/shopBt", "", "ActiveSwitch", "show"},
+    {"Canvas/title/item/left", 0, "Canvas/title/item", "", "uiItems", "Lbutton"},
+    {"Canvas/title/item/right", 0, "Canvas/title/item", "", "uiItems", "Rbutton"},
+    {"Canvas/title/item/close", 0, "Canvas/title/shopBt", "", "ActiveSwitch", "hide"},
+    {"Canvas/title/item/close", 3, "Canvas/title/miniminiScroll View", "", "ActiveSwitch", "show"},
+    {"Canvas/title/miniminiScroll View/buyok", 0, "Canvas/title/miniminiScroll View/buyok", "", "purcheBt_vesk", "Buyitem"},
 };
 
 TEST_F(UiTemplate, ButtonsCallTheirOperationsOnObjectsOfThePlacedCopyOrOnTheRunFlowsWall)

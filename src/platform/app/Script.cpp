@@ -29,10 +29,18 @@ std::string_view trim(std::string_view s)
     return s;
 }
 
-// Splits off the next whitespace-separated word.
+// Splits off the next whitespace-separated word. A word in double quotes may
+// hold spaces (object names such as "Main Camera"); the quotes are dropped.
 std::string_view nextWord(std::string_view& rest)
 {
     rest = trim(rest);
+    if (rest.size() > 1 && rest.front() == '"') {
+        if (std::size_t close = rest.find('"', 1); close != std::string_view::npos) {
+            std::string_view word = rest.substr(1, close - 1);
+            rest = trim(rest.substr(close + 1));
+            return word;
+        }
+    }
     std::size_t end = rest.find_first_of(" \t");
     std::string_view word = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view{} : trim(rest.substr(end));

@@ -36,6 +36,20 @@ TEST(Script, ParsesEveryCommandWithItsArguments)
     EXPECT_EQ(commands[11].value, false);
 }
 
+TEST(Script, QuotedWordsHoldSpaces)
+{
+    const char* text = R"(1 click "Canvas/list View/ok"
+2 call "Canvas/list View/items:miniWho" mwStart
+3 move "Main Camera" 1 2
+)";
+    auto commands = parseScript(text, "s.txt");
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].words, std::vector<std::string>({"Canvas/list View/ok"}));
+    EXPECT_EQ(commands[1].words, std::vector<std::string>({"Canvas/list View/items:miniWho", "mwStart"}));
+    EXPECT_EQ(commands[2].words, std::vector<std::string>({"Main Camera"}));
+    EXPECT_EQ(commands[2].value, nlohmann::json({1, 2}));
+}
+
 TEST(Script, CommandsRunInTimeOrderKeepingLineOrderOnTies)
 {
     auto commands = parseScript("2 tap\n1 key back\n1 key menu\n", "s");

@@ -1,0 +1,121 @@
+#include "ui/miniWho.hpp"
+
+#include "core/eventCon.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "player/MoveByPad.hpp"
+#include "ui/CharacterIcons.hpp"
+#include "ui/uiChaCheck.hpp"
+#include "ui/uiItems.hpp"
+#include "ui/uiMiniCha.hpp"
+#include "world/delNcre.hpp"
+
+using namespace platform;
+
+const ClassInfo& miniWho::info()
+{
+    static const ClassInfo info = ClassBuilder<miniWho>("miniWho")
+                                      .field("pp", &miniWho::pp)
+                                      .field("n", &miniWho::n)
+                                      .field("dnc", &miniWho::dnc)
+                                      .field("itm", &miniWho::itm)
+                                      .operation("mwStart", &miniWho::mwStart)
+                                      .sequence("ciconl", &miniWho::ciconl)
+                                      .build();
+    return info;
+}
+
+void miniWho::onCreate()
+{
+    SceneObject* marker = world().find("endOscr");
+    auto* spawner = marker ? marker->get<delNcre>() : nullptr;
+    dnc = spawner ? spawner->ref<delNcre>() : Ref<delNcre>{};
+}
+
+int miniWho::characterSets() const
+{
+    SceneObject* player = world().find("playerCube");
+    auto* controller = player ? player->get<MoveByPad>() : nullptr;
+    return controller ? static_cast<int>(controller->minis.size()) : 0;
+}
+
+void miniWho::onStart()
+{
+    SceneObject* canvas = world().find("Canvas");
+    SceneObject* panel = canvas ? canvas->findChild("title/item") : nullptr;
+    auto* shop = panel ? panel->get<uiItems>() : nullptr;
+    itm = shop ? shop->ref<uiItems>() : Ref<uiItems>{};
+
+    const eventCon* state = eventCon::instance();
+    const int last = state ? character_icons::lastShown(state->minilang, characterSets()) : -1;
+    for (pp = 0; pp <= last; ++pp) {
+        SceneObject* icon = object().findChild(std::to_string(pp));
+        if (!icon) continue;
+        icon->setActive(true);
+        bool made = false;
+        SceneObject& marks = marksOf(*icon, made);
+        if (made) uiChaCheck::makePreview(*icon, itm.get());
+        refreshMarks(marks, pp, MarkPass::AddOwned);
+    }
+    startSequence(ciconl(), "ciconl");
+}
+
+void miniWho::mwStart()
+{
+    eventCon* state = eventCon::instance();
+    if (!state) return;
+    const int last = character_icons::lastShown(state->minilang, characterSets());
+    for (pp = 0; pp <= last; ++pp) {
+        SceneObject* icon = object().findChild(std::to_string(pp));
+        if (!icon) continue;
+        icon->setActive(true);
+        bool made = false;
+        refreshMarks(marksOf(*icon, made), pp, MarkPass::AddOwnedRemoveCleared);
+    }
+    if (delNcre* spawner = dnc.get()) state->miniN = spawner->hdframeChanN;
+    startSequence(ciconl(), "ciconl");
+}
+
+Sequence miniWho::ciconl()
+{
+    co_await waitGame(reselectDelay);
+    const eventCon* state = eventCon::instance();
+    SceneObject* icon = state ? object().findChild(std::to_string(state->miniN)) : nullptr;
+    if (auto* character = icon ? icon->get<uiMiniCha>() : nullptr) character->chaStt();
+}
+
+SceneObject& miniWho::marksOf(SceneObject& icon, bool& made)
+{
+    made = false;
+    if (SceneObject* marks = icon.findChild("itms")) return *marks;
+    made = true;
+    SceneObject& marks = world().createObject("itms", &icon);
+    auto& rect = marks.add<RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    return marks;
+}
+
+void miniWho::refreshMarks(SceneObject& marks, int character, MarkPass pass)
+{
+    const std::string key = "cha" + std::to_string(character);
+    const std::string owned = world().store().getString(key);
+    const uiItems* shop = itm.get();
+    const int pictures = shop ? static_cast<int>(shop->itemimg.size()) : 0;
+    for (int i = 0; i < static_cast<int>(owned.size()); ++i) {
+        const std::string name = std::to_string(i);
+        SceneObject* mark = marks.findChild(name);
+        if (owned[static_cast<std::size_t>(i)] != '0') {
+            if (mark) continue;
+            if (i >= pictures) {
+                log().line("miniWho: item string \"" + key + "\" = \"" + owned + "\" owns position " + name +
+                           " but the shop has " + std::to_string(pictures) + " item pictures; no mark for it");
+                continue;
+            }
+            character_icons::makeItemImage(marks, name, shop->itemimg[static_cast<std::size_t>(i)], i,
+                                           static_cast<int>(shop->items.size()));
+        } else if (mark && pass == MarkPass::AddOwnedRemoveCleared) {
+            world().destroy(*mark);
+        }
+    }
+}

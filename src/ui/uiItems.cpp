@@ -1,0 +1,123 @@
+#include "ui/uiItems.hpp"
+
+#include "platform/ui/TextHolder.hpp"
+#include "platform/ui/UiImage.hpp"
+#include "ui/UiClick.hpp"
+#include "ui/uiChaCheck.hpp"
+
+using namespace platform;
+
+const ClassInfo& uiItems::info()
+{
+    static const ClassInfo info = ClassBuilder<uiItems>("uiItems")
+                                      .field("tempui", &uiItems::tempui)
+                                      .field("items", &uiItems::items)
+                                      .field("itemimg", &uiItems::itemimg)
+                                      .field("fcost", &uiItems::fcost)
+                                      .field("tems", &uiItems::tems)
+                                      .field("cItSp", &uiItems::cItSp)
+                                      .field("itn", &uiItems::itn)
+                                      .field("uich", &uiItems::uich)
+                                      .field("title", &uiItems::title)
+                                      .field("titleSm", &uiItems::titleSm)
+                                      .operation("Rbutton", &uiItems::Rbutton)
+                                      .operation("Lbutton", &uiItems::Lbutton)
+                                      .build();
+    return info;
+}
+
+void uiItems::onCreate()
+{
+    SceneObject* big = world().find("titleVesk");
+    title = big ? big->ref() : Ref<SceneObject>{};
+    SceneObject* panel = world().find("title");
+    SceneObject* small = panel ? panel->findChild("titleVesk_sm") : nullptr;
+    titleSm = small ? small->ref() : Ref<SceneObject>{};
+}
+
+void uiItems::onEnable() { showTitles(false); }
+
+void uiItems::onDisable() { showTitles(true); }
+
+void uiItems::showTitles(bool big)
+{
+    if (SceneObject* image = title.get()) image->setActive(big);
+    if (SceneObject* image = titleSm.get()) image->setActive(!big);
+}
+
+namespace {
+
+void setTextOf(SceneObject* object, const std::string& text)
+{
+    if (!object) return;
+    for (const auto& component : object->components()) {
+        if (auto* holder = dynamic_cast<TextHolder*>(component.get())) holder->setText(text);
+    }
+}
+
+} // namespace
+
+void uiItems::onStart()
+{
+    SceneObject* holder = object().findChild("tems");
+    tems = holder ? holder->ref() : Ref<SceneObject>{};
+    SceneObject* entry = tempui.get();
+    if (holder && entry) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            SceneObject& made = world().instantiate(*entry, {holder->position(), object().rotation(), holder});
+            made.setName(items[i]);
+            SceneObject* picture = made.findChild("Image");
+            auto* image = picture ? picture->get<UiImage>() : nullptr;
+            if (image && i < itemimg.size()) image->spriteAsset = itemimg[i];
+            if (i < fcost.size()) {
+                setTextOf(made.findChild("fCost"), std::to_string(fcost[i]));
+            } else {
+                log().line("uiItems: item \"" + items[i] + "\" has no price in \"fcost\"; its entry shows none");
+            }
+        }
+    }
+    if (items.empty()) return;
+    itn = 0;
+    showItem();
+    previewOnSelected();
+}
+
+void uiItems::Rbutton() { browse(+1); }
+
+void uiItems::Lbutton() { browse(-1); }
+
+void uiItems::browse(int step)
+{
+    ui_click::playHolderClick(*this, ui_click::Click::Button);
+    SceneObject* holder = tems.get();
+    if (holder) {
+        for (const auto& entry : holder->children()) {
+            if (entry->name() != "tems") entry->setActive(false);
+        }
+    }
+    if (items.empty()) return;
+    const int last = static_cast<int>(items.size()) - 1;
+    itn += step;
+    if (itn > last) itn = 0;
+    if (itn < 0) itn = last;
+    showItem();
+    if (uiChaCheck* checker = uich.get()) checker->ChanItem();
+}
+
+void uiItems::showItem()
+{
+    const auto position = static_cast<std::size_t>(itn);
+    if (itn < 0 || position >= items.size()) return;
+    if (SceneObject* holder = tems.get()) {
+        if (SceneObject* entry = holder->findChild(items[position])) entry->setActive(true);
+    }
+    cItSp = position < itemimg.size() ? itemimg[position] : Asset<SpriteAsset>{};
+}
+
+void uiItems::previewOnSelected()
+{
+    SceneObject* checkerObject = world().find("zzonduk");
+    auto* checker = checkerObject ? checkerObject->get<uiChaCheck>() : nullptr;
+    uich = checker ? checker->ref<uiChaCheck>() : Ref<uiChaCheck>{};
+    if (checker) checker->ChanItem();
+}
