@@ -89,8 +89,9 @@ TEST_F(RewardAndShare, RemoteValuesFetchedFromAFileAreActiveAtTheNextLaunch)
     fs::create_directories(served.parent_path());
     std::ofstream(served) << R"({"intersAdAprN": 9})";
     play("reward_video", R"({"remoteConfig": "file://)" + served.string() + R"("})");
-    EXPECT_EQ(dump("after_flowers")["services"]["remote"]["intersAdAprN"], 9) << "fetched and activated for the next read";
-    for (const auto& o : dump("after_flowers")["objects"]) {
+    const auto after = dump("after_flowers");
+    EXPECT_EQ(after["services"]["remote"]["intersAdAprN"], 9) << "fetched and activated for the next read";
+    for (const auto& o : after["objects"]) {
         if (o["path"] == "Admanager") {
             EXPECT_EQ(o["behaviours"]["AdManager"]["videok"], 3) << "this launch read the defaults";
         }
