@@ -3,10 +3,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/services/ServicesScreen.hpp"
-#include "platform/ui/Canvas.hpp"
-#include "platform/ui/RectTransform.hpp"
-#include "platform/ui/Text.hpp"
-#include "platform/ui/UiImage.hpp"
+#include "platform/ui/OverlayScreen.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -92,28 +89,11 @@ void LocalGameServices::showAchievements() { showScreen("Achievements", achievem
 void LocalGameServices::showScreen(const std::string& title, const std::map<std::string, int>& rows, const std::string& unit)
 {
     if (SceneObject* open = world_.find(screenName)) world_.destroy(*open);
-    SceneObject& root = world_.createObject(screenName);
-    root.add<Canvas>().sorting = screenOrder;
-    SceneObject& shade = world_.createObject("shade", &root);
-    auto& cover = shade.add<RectTransform>();
-    cover.anchorMin = {0, 0};
-    cover.anchorMax = {1, 1};
-    cover.sizeDelta = {0, 0};
-    shade.add<UiImage>().color = {0.06f, 0.07f, 0.12f, 0.88f};
-    shade.add<ServicesScreen>();
+    const OverlayScreen screen = openOverlay(world_, screenName, screenOrder, {0.06f, 0.07f, 0.12f, 0.88f});
+    screen.shade.add<ServicesScreen>();
 
     auto line = [&](const std::string& text, float y, int size, Color color) {
-        SceneObject& row = world_.createObject("row", &root);
-        auto& rect = row.add<RectTransform>();
-        rect.anchorMin = rect.anchorMax = {0.5f, 1};
-        rect.anchoredPosition = {0, y};
-        rect.sizeDelta = {900, rowHeight};
-        auto& label = row.add<Text>();
-        label.value = text;
-        label.fontSize = size;
-        label.color = color;
-        label.alignment = TextAlign::Center;
-        label.verticalAlignment = TextVerticalAlign::Middle;
+        overlayLabel(overlayElement(world_, screen.root, "row", {0.5f, 1}, {0, y}, {900, rowHeight}), text, size, color);
     };
     const Color plain{0.96f, 0.96f, 0.96f, 1};
     line(title, -80, 44, {1, 0.9f, 0.38f, 1});

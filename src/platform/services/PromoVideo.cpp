@@ -3,8 +3,7 @@
 #include "platform/render/SpriteAsset.hpp"
 #include "platform/scene/ClassInfo.hpp"
 #include "platform/scene/World.hpp"
-#include "platform/ui/Canvas.hpp"
-#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/OverlayScreen.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiImage.hpp"
 
@@ -15,27 +14,6 @@ namespace platform {
 
 namespace {
 constexpr int screenOrder = 1100;  // over every canvas of the game and the services screens
-
-SceneObject& element(World& world, SceneObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size)
-{
-    SceneObject& object = world.createObject(name, &parent);
-    auto& rect = object.add<RectTransform>();
-    rect.anchorMin = rect.anchorMax = anchor;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return object;
-}
-
-Text& label(SceneObject& object, const std::string& text, int size, Color color)
-{
-    auto& out = object.add<Text>();
-    out.value = text;
-    out.fontSize = size;
-    out.color = color;
-    out.alignment = TextAlign::Center;
-    out.verticalAlignment = TextVerticalAlign::Middle;
-    return out;
-}
 
 std::string countdownText(int seconds) { return "Reward in " + std::to_string(seconds); }
 } // namespace
@@ -53,32 +31,27 @@ const ClassInfo& PromoVideo::info()
 PromoVideo& PromoVideo::open(World& world, float seconds, Hooks hooks)
 {
     assert(seconds > 0);
-    SceneObject& root = world.createObject(screenName);
-    root.add<Canvas>().sorting = screenOrder;
+    const OverlayScreen screen = openOverlay(world, screenName, screenOrder, {0.10f, 0.11f, 0.27f, 1});
+    SceneObject& root = screen.root;
+    SceneObject& shade = screen.shade;
     // A scene load must not end the video before it reports its end.
     world.dontDestroyOnLoad(root);
-    SceneObject& shade = world.createObject("shade", &root);
-    auto& cover = shade.add<RectTransform>();
-    cover.anchorMin = {0, 0};
-    cover.anchorMax = {1, 1};
-    cover.sizeDelta = {0, 0};
-    shade.add<UiImage>().color = {0.10f, 0.11f, 0.27f, 1};
 
-    SceneObject& logo = element(world, root, "logo", {0.5f, 0.5f}, {0, 120}, {728, 168});
+    SceneObject& logo = overlayElement(world, root, "logo", {0.5f, 0.5f}, {0, 120}, {728, 168});
     auto& logoImage = logo.add<UiImage>();
     if (auto sprite = world.resources().find<SpriteAsset>("logo")) logoImage.spriteAsset = {"logo", sprite};
     logoImage.raycastTarget = false;
-    label(element(world, root, "tagline", {0.5f, 0.5f}, {0, -10}, {1000, 50}), "One tap. Gravity flips. How far can you run?", 30,
+    overlayLabel(overlayElement(world, root, "tagline", {0.5f, 0.5f}, {0, -10}, {1000, 50}), "One tap. Gravity flips. How far can you run?", 30,
           {0.96f, 0.96f, 0.96f, 1});
-    Text& countdown = label(element(world, root, "countdown", {0.5f, 0.5f}, {0, -110}, {600, 60}), countdownText(static_cast<int>(std::ceil(seconds))),
+    Text& countdown = overlayLabel(overlayElement(world, root, "countdown", {0.5f, 0.5f}, {0, -110}, {600, 60}), countdownText(static_cast<int>(std::ceil(seconds))),
                             40, {1, 0.9f, 0.38f, 1});
-    SceneObject& frame = element(world, root, "barFrame", {0.5f, 0.5f}, {0, -170}, {600, 18});
+    SceneObject& frame = overlayElement(world, root, "barFrame", {0.5f, 0.5f}, {0, -170}, {600, 18});
     frame.add<UiImage>().color = {0.2f, 0.22f, 0.4f, 1};
-    SceneObject& fill = element(world, root, "barFill", {0.5f, 0.5f}, {0, -170}, {600, 18});
+    SceneObject& fill = overlayElement(world, root, "barFill", {0.5f, 0.5f}, {0, -170}, {600, 18});
     auto& bar = fill.add<UiImage>();
     bar.color = {0.38f, 0.85f, 0.45f, 1};
     bar.fillAmount = 0;
-    label(element(world, root, "hint", {0.5f, 0}, {0, 40}, {1000, 40}), "Press to close (before the end: no reward)", 22,
+    overlayLabel(overlayElement(world, root, "hint", {0.5f, 0}, {0, 40}, {1000, 40}), "Press to close (before the end: no reward)", 22,
           {0.75f, 0.78f, 0.85f, 1});
     for (SceneObject* child : {&logo, &frame, &fill}) {
         if (auto* image = child->get<UiImage>()) image->raycastTarget = false;
