@@ -94,6 +94,13 @@ TEST_F(ProgramTest, BadInputStopsWithAMessageAndANonZeroExit)
         {"--headless" + data + " --scene nowhere", "nowhere.json"},
         {"--lang fr", "--lang"},
         {"--seconds 3", "--headless"},
+        {"--size 0x720", "--size"},
+        {"--size 1920", "--size"},
+        {"--size 1920x1080x2", "--size"},
+        {"--size 20000x1080", "--size"},
+        {"--scale blurry", "--scale"},
+        {"--headless --size 800x600", "--size"},
+        {"--headless --scale crisp", "--scale"},
         {"--frobnicate", "--frobnicate"},
     };
     for (const auto& c : cases) {
@@ -139,6 +146,27 @@ TEST_F(ProgramTest, AScreenshotShowsTheSceneFileAsDrawnOffscreen)
         }
         EXPECT_GT(painted, 40) << "line at y " << y;
     }
+}
+
+TEST_F(ProgramTest, AScriptedWindowEndsAfterItsScriptAndShootsAtItsOwnSize)
+{
+    fs::path shot = dir / "window.png";
+    std::string script = readText(fs::path(VESKELIN_TEST_DATA) / "showcase/showcase.txt");
+    script.replace(script.find("SHOT"), 4, shot.string());
+    std::ofstream(dir / "showcase.txt") << script;
+    // The tests' offscreen video driver gives the window somewhere to be; the
+    // session ends by itself after the script.
+    Result r = runProgram("--size 1920x1080 --scale fit --data-dir " + (dir / "data").string() + " --scene " +
+                          (fs::path(VESKELIN_TEST_DATA) / "showcase/showcase.json").string() + " --script " +
+                          (dir / "showcase.txt").string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    platform::Image image = platform::loadPng(shot);
+    ASSERT_EQ(image.width(), 1920);
+    ASSERT_EQ(image.height(), 1080);
+    platform::Rgba8 sky = image.pixel(1650, 600); // the view's (1100, 400), the camera's clear colour #8fd3ff
+    EXPECT_EQ(sky.r, 0x8f);
+    EXPECT_EQ(sky.g, 0xd3);
+    EXPECT_EQ(sky.b, 0xff);
 }
 
 TEST_F(ProgramTest, AReplayedTapFlipsTheCharacterHeadless)
