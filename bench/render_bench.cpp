@@ -1,7 +1,8 @@
 // Paint plus present per frame of three busy pictures (the title, stage 12
 // mid-run, the bug battle's game-over screen) in a window of the offscreen
-// video driver at 1280x720, 1920x1080 and 3840x2160: the window's renderer
-// drawing at the window's resolution ("gpu") against the software frame
+// video driver at 1280x720, 1920x1080 and 3840x2160 (fit, and 1920x1080 crisp
+// as well): the window's renderer drawing at the window's resolution ("gpu")
+// against the software frame
 // uploaded and stretched each frame ("software"), the way windows were drawn
 // before. Each picture is reached by a headless run of its scenario script;
 // then its frame is drawn again and again, each frame waited on to the end of
@@ -51,8 +52,17 @@ const Picture pictures[] = {
 
 struct Size {
     int width, height;
+    platform::ScaleMode mode; // of the gpu path; the software frame is always stretched
+    std::string name() const
+    {
+        return std::to_string(width) + "x" + std::to_string(height) + " " + platform::scaleModeName(mode);
+    }
 };
-const Size sizes[] = {{1280, 720}, {1920, 1080}, {3840, 2160}};
+// 1920x1080 crisp too: at 1.5x, fit's smoothing step is most of the cost.
+const Size sizes[] = {{1280, 720, platform::ScaleMode::Fit},
+                      {1920, 1080, platform::ScaleMode::Fit},
+                      {1920, 1080, platform::ScaleMode::Crisp},
+                      {3840, 2160, platform::ScaleMode::Fit}};
 
 constexpr int framesTimed = 40;
 constexpr int framesWarm = 3;
@@ -125,7 +135,7 @@ void PaintAndPresent(benchmark::State& state, const Picture& picture, Size size,
     platform::RenderSystem& render = standAt(picture).renderSystem();
     render.close();
     render.open({.headless = false, .vsync = false, .width = size.width, .height = size.height,
-                 .scaleMode = platform::ScaleMode::Fit, .softwareFrame = software});
+                 .scaleMode = size.mode, .softwareFrame = software});
     if (!software) driverInUse = render.renderer().driverName();
     for (int i = 0; i < framesWarm; ++i) {
         render.render();
@@ -144,22 +154,21 @@ void PaintAndPresent(benchmark::State& state, const Picture& picture, Size size,
     state.counters["p50_ms"] = f.p50;
     state.counters["p99_ms"] = f.p99;
     state.counters["max_ms"] = f.max;
-    results[std::string(picture.name) + " " + std::to_string(size.width) + "x" + std::to_string(size.height) +
-            (software ? " software" : " gpu")] = f;
+    results[std::string(picture.name) + " " + size.name() + (software ? " software" : " gpu")] = f;
 }
 
 void printRatios()
 {
     std::printf("\nrender driver of the window: %s (no GPU here: OpenGL runs on Mesa's CPU rasteriser)\n",
                 driverInUse.c_str());
-    std::printf("%-28s %27s %27s %20s\n", "picture", "gpu p50/p99/max ms", "software p50/p99/max ms",
+    std::printf("%-34s %27s %27s %20s\n", "picture", "gpu p50/p99/max ms", "software p50/p99/max ms",
                 "software/gpu p50 p99");
     for (const Picture& picture : pictures) {
         for (Size size : sizes) {
-            std::string key = std::string(picture.name) + " " + std::to_string(size.width) + "x" + std::to_string(size.height);
+            std::string key = std::string(picture.name) + " " + size.name();
             const Figures& g = results[key + " gpu"];
             const Figures& s = results[key + " software"];
-            std::printf("%-28s %9.2f/%7.2f/%7.2f %9.2f/%7.2f/%7.2f %10.2f %9.2f\n", key.c_str(), g.p50, g.p99, g.max,
+            std::printf("%-34s %9.2f/%7.2f/%7.2f %9.2f/%7.2f/%7.2f %10.2f %9.2f\n", key.c_str(), g.p50, g.p99, g.max,
                         s.p50, s.p99, s.max, s.p50 / g.p50, s.p99 / g.p99);
         }
     }
@@ -175,7 +184,8 @@ int main(int argc, char** argv)
         for (Size size : sizes) {
             for (bool software : {false, true}) {
                 std::string name = std::string("PaintAndPresent/") + picture.name + "/" + std::to_string(size.width) + "x" +
-                                   std::to_string(size.height) + (software ? "/software" : "/gpu");
+                                   std::to_string(size.height) + "/" + platform::scaleModeName(size.mode) +
+                                   (software ? "/software" : "/gpu");
                 benchmark::RegisterBenchmark(name.c_str(), PaintAndPresent, std::cref(picture), size, software)
                     ->UseManualTime()
                     ->Iterations(framesTimed)

@@ -321,10 +321,14 @@ void Renderer::present()
 
 void Renderer::finishDrawing()
 {
-    // Reading a pixel back waits for every drawing command before it.
+    // Reading a pixel back waits for every drawing command before it. SDL
+    // reads only inside the viewport, and takes the rectangle in output pixels.
+    SDL_Renderer* r = presenter_ ? presenter_ : painter_;
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(r, &viewport);
     std::uint32_t pixel = 0;
-    SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(presenter_ ? presenter_ : painter_, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    SDL_Rect one{viewport.x, viewport.y, 1, 1};
+    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
 }
 
 Image Renderer::readOutput(SDL_Renderer* from, int w, int h)
