@@ -102,6 +102,7 @@ TEST_F(ProgramTest, BadInputStopsWithAMessageAndANonZeroExit)
 {
     std::ofstream(dir / "bad.txt") << "0.1 tap\n0.2 jump high\n";
     std::ofstream(dir / "missing.txt") << "0.1 click Canvas/nothing\n";
+    std::ofstream(dir / "badshot.txt") << "0.1 screenshot " << (dir / "no/such/folder/shot.png").string() << "\n";
     std::ofstream(dir / "broken.json") << "{\n  \"scene\": \"broken\",\n  \"objects\": [ {\"name\": \"a\",, } ]\n}\n";
     const std::string scene = " --scene " + (fs::path(VESKELIN_TEST_DATA) / "app/draws.json").string();
     const std::string data = " --data-dir " + (dir / "data").string();
@@ -113,6 +114,7 @@ TEST_F(ProgramTest, BadInputStopsWithAMessageAndANonZeroExit)
         {"--headless" + data + scene + " --script " + (dir / "bad.txt").string(), "bad.txt:2: unknown command \"jump\""},
         {"--headless" + data + scene + " --script " + (dir / "missing.txt").string(), "missing.txt:1: no object at \"Canvas/nothing\""},
         {"--headless" + data + " --scene " + (dir / "broken.json").string(), "broken.json:3:"},
+        {"--headless" + data + scene + " --script " + (dir / "badshot.txt").string(), "no/such/folder/shot.png"},
         {"--headless" + data + " --scene nowhere", "nowhere.json"},
         {"--lang fr", "--lang"},
         {"--seconds 3", "--headless"},

@@ -14,6 +14,7 @@
 #include "platform/input/InputSystem.hpp"
 #include "platform/physics2d/Physics2D.hpp"
 #include "platform/physics3d/Physics3D.hpp"
+#include "platform/render/PngWriterThread.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/SpriteLoader.hpp"
 #include "platform/services/DesktopAddressOpener.hpp"
@@ -86,6 +87,7 @@ struct App::Parts {
     Physics3D physics3d{world};
     std::unique_ptr<RenderSystem> render;
     std::unique_ptr<AudioSystem> audio;
+    PngWriterThread screenshots;
 };
 
 App::App(AppOptions options) : options_(std::move(options)) {}
@@ -275,6 +277,7 @@ void App::finish()
     parts_->input.input().stopRecording();
     world.applicationQuit();
     if (!options_.dump.empty()) writeDump(options_.dump.string());
+    parts_->screenshots.finish();
 }
 
 void App::tap()
@@ -370,7 +373,8 @@ void App::writeDump(const std::string& file)
 
 void App::writeScreenshot(const std::string& file)
 {
-    if (!parts_->render->saveScreenshot(file)) throw std::runtime_error("cannot write the screenshot " + file);
+    // Encoded on the writer's thread; a failure stops the run at the next picture or at the end.
+    parts_->screenshots.write(parts_->render->readScreen(), file);
 }
 
 } // namespace platform
