@@ -200,3 +200,35 @@ TEST_F(WindowedRender, TheWindowsPixelsAreReadAtItsSizeWithBlackBars)
         }
     }
 }
+
+TEST_F(WindowedRender, ClipRectanglesFollowTheViewInEveryLayout)
+{
+    struct Case {
+        int w, h;
+        ScaleMode mode;
+        PixelRect view;
+    };
+    const Case cases[] = {
+        {1920, 1080, ScaleMode::Crisp, {320, 180, 1280, 720}}, // drawn with a viewport
+        {1920, 1080, ScaleMode::Fit, {0, 0, 1920, 1080}},      // drawn into the 2x target
+        {2560, 1600, ScaleMode::Fit, {0, 80, 2560, 1440}},     // 2x straight, bars above and below
+    };
+    const Rgba8 red{255, 0, 0, 255};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " " + scaleModeName(c.mode));
+        windowShot(c.w, c.h, c.mode);
+        Renderer& r = render.renderer();
+        r.beginFrame();
+        r.clear({0, 0, 0, 1});
+        r.setClipRect(PixelRect{100, 200, 40, 20});
+        r.fillRect({0, 0}, {float(kLogicalWidth), float(kLogicalHeight)}, {1, 0, 0, 1});
+        const Image screen = r.readPixels();
+        const float s = c.view.w / float(kLogicalWidth);
+        auto at = [&](float x, float y) { return screen.pixel(c.view.x + int(x * s), c.view.y + int(y * s)); };
+        EXPECT_EQ(at(120, 210), red) << "inside the clip";
+        EXPECT_NE(at(95, 210), red) << "left of it";
+        EXPECT_NE(at(145, 210), red) << "right of it";
+        EXPECT_NE(at(120, 195), red) << "above it";
+        EXPECT_NE(at(120, 225), red) << "below it";
+    }
+}
