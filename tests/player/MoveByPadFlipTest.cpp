@@ -109,6 +109,31 @@ TEST_F(PlayerTest, APressOverAUiElementIsNoTap)
     EXPECT_FALSE(player.push);
 }
 
+// A finger rests on a button while Space (the tap's key) goes down: the
+// press belongs to the button under the finger, not to the course.
+TEST_F(PlayerTest, SpaceWhileAFingerHoldsAUiElementIsNoTap)
+{
+    MoveByPad& player = makePlayer();
+    auto& button = world.createObject("button", &canvas);
+    auto& rect = button.add<RectTransform>();
+    rect.sizeDelta = {200, 200};
+    button.add<UiImage>();
+    frames(2);
+
+    inputSystem.input().injectTouch(TouchAction::Down, {640, 360});
+    frames();
+    inputSystem.input().scriptKey("Fire1");  // the button Space presses
+    frames(3);
+    EXPECT_TRUE(player.push);
+    EXPECT_GT(player.object().get<Body2D>()->gravityScale, 0);
+
+    inputSystem.input().injectTouch(TouchAction::Up, {640, 360});
+    frames();
+    inputSystem.input().scriptKey("Fire1");  // the button Space presses
+    frames(3);
+    EXPECT_FALSE(player.push) << "with the finger lifted Space flips";
+}
+
 TEST_F(PlayerTest, ATapInFlightWithoutAWingDoesNothing)
 {
     MoveByPad& player = makePlayer();
