@@ -2,6 +2,7 @@
 
 #include "player/PlayerFixture.hpp"
 
+#include "platform/input/SdlEvents.hpp"
 #include "platform/physics2d/Contact2D.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiImage.hpp"
@@ -109,8 +110,9 @@ TEST_F(PlayerTest, APressOverAUiElementIsNoTap)
     EXPECT_FALSE(player.push);
 }
 
-// A finger rests on a button while Space (the tap's key) goes down: the
-// press belongs to the button under the finger, not to the course.
+// Space comes down in the frame a finger lands on a button: the engine hands
+// the keyboard's press on (it is no tap of that finger), and the controller
+// itself must see that the pointer is over the UI.
 TEST_F(PlayerTest, SpaceWhileAFingerHoldsAUiElementIsNoTap)
 {
     MoveByPad& player = makePlayer();
@@ -120,16 +122,20 @@ TEST_F(PlayerTest, SpaceWhileAFingerHoldsAUiElementIsNoTap)
     button.add<UiImage>();
     frames(2);
 
-    inputSystem.input().injectTouch(TouchAction::Down, {640, 360});
+    Input& input = inputSystem.input();
+    input.injectTouch(TouchAction::Down, {640, 360});
+    input.handleEvent(sdl_events::key(SDL_SCANCODE_SPACE, true));
     frames();
-    inputSystem.input().scriptKey("Fire1");  // the button Space presses
+    input.handleEvent(sdl_events::key(SDL_SCANCODE_SPACE, false));
     frames(3);
     EXPECT_TRUE(player.push);
     EXPECT_GT(player.object().get<Body2D>()->gravityScale, 0);
 
-    inputSystem.input().injectTouch(TouchAction::Up, {640, 360});
+    input.injectTouch(TouchAction::Up, {640, 360});
     frames();
-    inputSystem.input().scriptKey("Fire1");  // the button Space presses
+    input.handleEvent(sdl_events::key(SDL_SCANCODE_SPACE, true));
+    frames();
+    input.handleEvent(sdl_events::key(SDL_SCANCODE_SPACE, false));
     frames(3);
     EXPECT_FALSE(player.push) << "with the finger lifted Space flips";
 }
