@@ -2,7 +2,9 @@
 // the program by their scenario scripts and judged from the dumps: rain over
 // stage 4 and its ceiling spring, stage 8's spring that appears at random, the
 // heart offer of stage 2's last chunk, the title's flower video and its
-// counter, the ginseng of the bug battle, and a share from the pause.
+// counter, the ginseng of the bug battle with its drifting clouds and its
+// game-over drizzle, the volume panel's stop of game time, the character
+// list's "chaSelect", and a share from the pause.
 
 #include "support/ScenarioRun.hpp"
 
@@ -110,6 +112,14 @@ TEST(PlacementsInPlay, TheGinsengRaisesTheBugBattlesHealthAboveALargeBossBite)
     EXPECT_TRUE(hasObject(full, "menu/storeItemButtonkorinsam")) << "the item stays in play";
     EXPECT_FALSE(hasObject(full, "menu/storeItemButtonkorinsam/use")) << "its fast healing is used up";
     expectShot(run, "ginseng");
+
+    const auto over = run.dump("game_over");
+    EXPECT_EQ(over["timeScale"], 0);
+    const auto& drizzle = objectAt(over, "gameOver(Clone)/drizzle")["behaviours"]["particleRunUnscaledTime"];
+    EXPECT_NEAR(drizzle["lastTime"].get<double>(), over["realTime"].get<double>(), 0.05) << "stepped in real time";
+    EXPECT_GT(objectAt(over, "scenery/cloud0")["position"][0].get<float>(),
+              objectAt(start, "scenery/cloud0")["position"][0].get<float>() + 0.5f) << "the clouds drift";
+    expectShot(run, "game_over");
 }
 
 TEST(PlacementsInPlay, TheShareButtonWorksFromThePauseAndThePauseStays)
@@ -124,4 +134,17 @@ TEST(PlacementsInPlay, TheShareButtonWorksFromThePauseAndThePauseStays)
     EXPECT_EQ(closed["timeScale"], 0) << "still paused";
     EXPECT_TRUE(fs::exists(run.dir() / "data" / "sS.png"));
     expectShot(run, "share_paused");
+}
+
+TEST(PlacementsInPlay, TheVolumePanelStopsTheTitlesCourseWhileOpenAndTheListMarksTheCharacterSelection)
+{
+    const ScenarioRun run("sound_settings");
+    ASSERT_EQ(run.result().exitCode, 0) << run.result().output;
+    const auto title = run.dump("title");
+    const auto open = run.dump("volume");
+    const auto closed = run.dump("volume_closed");
+    EXPECT_TRUE(active(title, "Canvas/title/miniminiScroll View/chaSelect")) << "the camera stays while the list shows";
+    EXPECT_EQ(title["timeScale"], 20);
+    EXPECT_EQ(open["timeScale"], 0) << "the panel stops game time";
+    EXPECT_EQ(closed["timeScale"], 20) << "and gives the base time scale back";
 }
