@@ -20,6 +20,14 @@ struct Surface {
 
 class FlipTest : public PlayerTest, public ::testing::WithParamInterface<Surface> {};
 
+// A 200 x 200 button at the centre of the screen (640, 360).
+void centreButton(World& world, SceneObject& canvas)
+{
+    auto& button = world.createObject("button", &canvas);
+    button.add<RectTransform>().sizeDelta = {200, 200};
+    button.add<UiImage>();
+}
+
 } // namespace
 
 TEST_P(FlipTest, ATapFliesToTheOtherSurfaceLandsTurnedOverAndScoresOnce)
@@ -94,10 +102,7 @@ TEST_F(PlayerTest, OverlapsWithOtherTagsAreNoLanding)
 TEST_F(PlayerTest, APressOverAUiElementIsNoTap)
 {
     MoveByPad& player = makePlayer();
-    auto& button = world.createObject("button", &canvas);
-    auto& rect = button.add<RectTransform>();
-    rect.sizeDelta = {200, 200};
-    button.add<UiImage>();
+    centreButton(world, canvas);
     frames(2);
 
     inputSystem.input().scriptClick({640, 360});  // the centre of the button
@@ -116,10 +121,7 @@ TEST_F(PlayerTest, APressOverAUiElementIsNoTap)
 TEST_F(PlayerTest, SpaceWhileAFingerHoldsAUiElementIsNoTap)
 {
     MoveByPad& player = makePlayer();
-    auto& button = world.createObject("button", &canvas);
-    auto& rect = button.add<RectTransform>();
-    rect.sizeDelta = {200, 200};
-    button.add<UiImage>();
+    centreButton(world, canvas);
     frames(2);
 
     Input& input = inputSystem.input();
