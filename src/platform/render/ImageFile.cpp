@@ -5,7 +5,10 @@
 
 #include <SDL_image.h>
 
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csetjmp>
@@ -35,12 +38,13 @@ struct PngWriter {
     }
 };
 
-// Writes image to file as 8-bit RGBA; the reason on failure.
-std::optional<std::string> writePng(const Image& image, const std::filesystem::path& file)
+std::string lastError() { return std::error_code(errno, std::generic_category()).message(); }
+
+// Writes image as 8-bit RGBA into `file`, which it closes; the reason on failure.
+std::optional<std::string> writePng(const Image& image, std::FILE* file)
 {
     PngWriter w;
-    w.file = std::fopen(file.c_str(), "wb");
-    if (!w.file) return std::string(std::strerror(errno));
+    w.file = file;
     w.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (w.png) w.info = png_create_info_struct(w.png);
     if (!w.png || !w.info) return std::string("out of memory");
@@ -56,8 +60,37 @@ std::optional<std::string> writePng(const Image& image, const std::filesystem::p
     png_write_end(w.png, nullptr);
     std::FILE* f = w.file;
     w.file = nullptr;
-    if (std::ferror(f) != 0 || std::fclose(f) != 0) return std::string(std::strerror(errno));
+    if (std::ferror(f) != 0 || std::fclose(f) != 0) return lastError();
     return std::nullopt;
+}
+
+// Writes the PNG into a new file of a unique name beside `path`: created
+// exclusively, so that a link planted under the temporary name is never
+// followed. Its name, or empty with the reason in `why`.
+std::filesystem::path writeTemporary(const Image& image, const std::filesystem::path& path, std::string& why)
+{
+    std::string name = path.string() + ".XXXXXX";
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) {
+        why = lastError();
+        return {};
+    }
+    ::fchmod(fd, 0644); // an ordinary picture file, as a plain create would make it
+    std::FILE* file = ::fdopen(fd, "wb");
+    std::optional<std::string> failed;
+    if (!file) {
+        failed = lastError();
+        ::close(fd);
+    } else {
+        failed = writePng(image, file);
+    }
+    if (failed) {
+        why = *failed;
+        std::error_code ignored;
+        std::filesystem::remove(name, ignored);
+        return {};
+    }
+    return name;
 }
 } // namespace
 
@@ -67,16 +100,14 @@ void savePng(const Image& image, const std::filesystem::path& path)
         throw std::runtime_error("cannot write " + path.string() + ": " + why);
     };
     if (image.empty()) fail("the image is empty");
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    std::error_code ignored;
-    if (auto why = writePng(image, temp)) {
-        std::filesystem::remove(temp, ignored);
-        fail(*why);
-    }
+    std::string why;
+    const std::filesystem::path temp = writeTemporary(image, path, why);
+    if (temp.empty()) fail(why);
+    // The rename replaces a link at `path` itself, never the file it points to.
     std::error_code error;
     std::filesystem::rename(temp, path, error);
     if (error) {
+        std::error_code ignored;
         std::filesystem::remove(temp, ignored);
         fail(error.message());
     }
