@@ -139,8 +139,8 @@ TEST_F(CommandLineProgramTest, ARelativeXdgDataHomeWritesNothingIntoTheWorkingFo
     ScopedEnvironment xdg("XDG_DATA_HOME", "relative");
     const fs::path work = dir / "work";
     fs::create_directories(work);
-    const std::string command = "cd " + work.string() + " && " + VESKELIN_BINARY + " --headless --seconds 0.1 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const Result r = testing_support::runCommand("cd " + work.string() + " && " + VESKELIN_BINARY + " --headless --seconds 0.1");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(fs::is_empty(work)) << "nothing under the working folder";
     EXPECT_TRUE(fs::exists(dir / "home/.local/share/veskelin/veskelin.log"));
 }

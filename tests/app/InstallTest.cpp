@@ -10,8 +10,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,22 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::readText;
 
-struct Shell {
-    int exitCode;
-    std::string output;
-};
-
-Shell shell(const std::string& command)
-{
-    Shell result{-1, {}};
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using Shell = testing_support::ProgramResult;
+using testing_support::runCommand;
 
 std::set<std::string> filesUnder(const fs::path& root)
 {
@@ -59,7 +43,7 @@ protected:
     static void SetUpTestSuite()
     {
         fs::remove_all(dest);
-        install = shell("DESTDIR=" + dest.string() + " '" VESKELIN_CMAKE "' --install '" VESKELIN_BUILD_DIR "' --prefix /usr");
+        install = runCommand("DESTDIR=" + dest.string() + " '" VESKELIN_CMAKE "' --install '" VESKELIN_BUILD_DIR "' --prefix /usr");
     }
     static void TearDownTestSuite() { fs::remove_all(dest); }
 
@@ -93,7 +77,7 @@ TEST_F(InstallTest, TheDesktopEntryAndTheMetainfoPassTheirValidators)
 {
     const std::string id = VESKELIN_APP_ID;
     const fs::path entry = prefix / ("share/applications/" + id + ".desktop");
-    const Shell desktop = shell("desktop-file-validate '" + entry.string() + "'");
+    const Shell desktop = runCommand("desktop-file-validate '" + entry.string() + "'");
     EXPECT_EQ(desktop.exitCode, 0) << desktop.output;
     EXPECT_EQ(desktop.output, "") << "no warnings either";
     const std::string text = readText(entry);
@@ -102,7 +86,7 @@ TEST_F(InstallTest, TheDesktopEntryAndTheMetainfoPassTheirValidators)
     }
 
     const fs::path metainfo = prefix / ("share/metainfo/" + id + ".metainfo.xml");
-    const Shell appstream = shell("appstreamcli validate --no-net '" + metainfo.string() + "'");
+    const Shell appstream = runCommand("appstreamcli validate --no-net '" + metainfo.string() + "'");
     EXPECT_EQ(appstream.exitCode, 0) << appstream.output;
     const std::string xml = readText(metainfo);
     for (const std::string& part : std::vector<std::string>{"<id>" + id + "</id>", "<launchable type=\"desktop-id\">" + id + ".desktop</launchable>",
@@ -123,7 +107,7 @@ TEST_F(InstallTest, TheInstalledProgramFindsItsAssetsFromAnotherWorkingFolder)
     const fs::path work = dest / "elsewhere";
     fs::create_directories(work);
     std::ofstream(work / "look.txt") << "0.04 click Canvas/story_full/stfBg\n0.5 dump " << (work / "dump.json").string() << "\n";
-    const Shell run = shell("cd '" + work.string() + "' && env -u VESKELIN_ASSETS SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+    const Shell run = runCommand("cd '" + work.string() + "' && env -u VESKELIN_ASSETS SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
                             (prefix / "bin/veskelin").string() + "' --headless --data-dir '" + (work / "data").string() +
                             "' --script look.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -133,6 +117,6 @@ TEST_F(InstallTest, TheInstalledProgramFindsItsAssetsFromAnotherWorkingFolder)
     const std::string log = readText(work / "data/veskelin.log");
     EXPECT_EQ(log.rfind("veskelin " VESKELIN_VERSION ": assets " + (prefix / "share/veskelin").string() + ", data ", 0), 0u) << log;
 
-    const Shell help = shell("cd / && env -u VESKELIN_ASSETS '" + (prefix / "bin/veskelin").string() + "' --help");
+    const Shell help = runCommand("cd / && env -u VESKELIN_ASSETS '" + (prefix / "bin/veskelin").string() + "' --help");
     EXPECT_NE(help.output.find("Assets: " + (prefix / "share/veskelin").string() + "\n"), std::string::npos) << help.output;
 }
