@@ -43,7 +43,9 @@ protected:
     static void SetUpTestSuite()
     {
         fs::remove_all(dest);
-        install = runCommand("DESTDIR=" + dest.string() + " '" VESKELIN_CMAKE "' --install '" VESKELIN_BUILD_DIR "' --prefix /usr");
+        // One install at a time: each writes the build folder's install manifest.
+        install = runCommand("DESTDIR=" + dest.string() + " flock '" VESKELIN_BUILD_DIR "/install.lock' '" VESKELIN_CMAKE
+                             "' --install '" VESKELIN_BUILD_DIR "' --prefix /usr");
     }
     static void TearDownTestSuite() { fs::remove_all(dest); }
 

@@ -35,7 +35,7 @@ std::string helpFooter(const std::string& dataDir)
     const AssetsSearch assets = findAssets();
     return "Data folder: " + data + "\n" +
            "  saved progress and settings, veskelin.log, the optional services.json\n" +
-           "Assets: " + (assets.found ? assets.found->string() : "not found") + "\n" +
+           "Assets: " + (assets.found ? assets.found->string() : "none: " + assets.missingMessage()) + "\n" +
            "Exit status: 0 done; 1 the game could not run (no assets, bad content, a file it\n"
            "  cannot write); 2 a usage error (a bad option or script line).";
 }
