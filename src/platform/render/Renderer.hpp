@@ -73,6 +73,10 @@ public:
     // The refresh rate of the window's display in Hz; 0 when unknown or headless.
     int displayRefreshRate() const;
 
+    // The picture the desktop shows for the window (title bar, task switcher);
+    // headless: nothing.
+    void setWindowIcon(const Image& icon);
+
     // Switches between a window and desktop fullscreen; headless only records it.
     void toggleFullscreen();
     bool fullscreen() const { return options_.fullscreen; }
