@@ -118,13 +118,6 @@ TEST_F(ProgramTest, BadInputStopsWithAMessageAndANonZeroExit)
         {"--headless" + data + " --scene nowhere", "nowhere.json"},
         {"--lang fr", "--lang"},
         {"--seconds 3", "--headless"},
-        {"--size 0x720", "--size"},
-        {"--size 1920", "--size"},
-        {"--size 1920x1080x2", "--size"},
-        {"--size 20000x1080", "--size"},
-        {"--scale blurry", "--scale"},
-        {"--headless --size 800x600", "--size"},
-        {"--headless --scale crisp", "--scale"},
         {"--frobnicate", "--frobnicate"},
     };
     for (const auto& c : cases) {

@@ -80,7 +80,7 @@ std::variant<AppOptions, int> parseCommandLine(int argc, char** argv)
     cli.add_option("--size", size, "Window size in points (default 1280x720)")
         ->type_name("WxH")
         ->excludes(headless)
-        ->check(CLI::Validator([](std::string& v) { return parseWindowSize(v) ? std::string() : "WxH with each side 1 to " + std::to_string(maxWindowSide); }, ""));
+        ->check(CLI::Validator([](std::string& v) { return parseWindowSize(v) ? std::string() : "\"" + v + "\" is not WxH with each side 1 to " + std::to_string(maxWindowSide); }, ""));
     cli.add_option("--scale", scale, "How the picture fills the window: crisp (whole multiples) or fit (default)")
         ->type_name("crisp|fit")
         ->excludes(headless)
