@@ -14,7 +14,7 @@ std::variant<AppOptions, int> parseCommandLine(int argc, char** argv)
     CLI::App cli{"Veskelin: tap to reverse gravity, land on the floor and the ceiling, clear twelve stages.", "veskelin"};
     cli.set_version_flag("--version", "veskelin " + applicationVersion());
 
-    std::string dataDir, scene, script, dump, record, replay;
+    std::string dataDir, scene, script, dump, record, replay, audioOut;
     std::uint64_t seed = 0;
     double seconds = 0;
     cli.add_option("--data-dir", dataDir, "Folder of saved progress, settings and logs (default $XDG_DATA_HOME/veskelin)");
@@ -29,6 +29,7 @@ std::variant<AppOptions, int> parseCommandLine(int argc, char** argv)
                               ->check(CLI::PositiveNumber);
     cli.add_option("--dump", dump, "Headless: write the state as JSON at the end")->needs(headless);
     auto* recordOption = cli.add_option("--record", record, "Write the inputs of this windowed session to FILE")->excludes(headless);
+    cli.add_option("--audio-out", audioOut, "Record the whole sound mix into FILE.wav (44.1 kHz stereo)");
     cli.add_option("--replay", replay, "Play back inputs written with --record")->check(CLI::ExistingFile)->excludes(recordOption);
 
     try {
@@ -42,6 +43,7 @@ std::variant<AppOptions, int> parseCommandLine(int argc, char** argv)
     options.dump = dump;
     options.record = record;
     options.replay = replay;
+    options.audioOut = audioOut;
     if (seedOption->count()) options.seed = seed;
     if (secondsOption->count()) options.seconds = seconds;
     return options;

@@ -2,8 +2,16 @@
 // One enveloped oscillator note: the building block of synthesised sounds (a part) and of
 // sequenced music (one note of an instrument). Rendering is a pure function of the fields,
 // noise included (it comes from a seeded generator), so a sound renders identically every run.
+//
+// The waves are band-limited (see BandLimit.hpp): the square's and saw's steps, the triangle's
+// corners and the noise's changes are drawn as a low-pass filter would leave them, so no partial
+// folds back under the notes. The square has no DC: its levels sit around 0 whatever the duty.
+// Every note fades in and out over its first and last 2 ms, so it never starts or ends on a step
+// (a click), even with an attack or release of 0. Pitch and level are computed exactly every 32
+// samples and interpolated in between.
 
 #include "platform/audio/Envelope.hpp"
+#include "platform/audio/Pcm.hpp"
 #include "platform/audio/Waveform.hpp"
 
 #include <cstddef>
@@ -33,10 +41,12 @@ struct Tone {
     // Seconds from the start of the note to the end of its release.
     double length() const { return gate + envelope.release; }
 
-    // Adds the note into `out` starting at sample `start`. With `wrap` the note continues from
+    // Adds the note into `out` starting at frame `start`. With `wrap` the note continues from
     // the beginning of `out` when it runs past its end (the tail of a looping song); without,
-    // `out` must already hold start + Pcm::framesFor(length()) samples.
-    void addTo(std::vector<float>& out, std::size_t start, bool wrap) const;
+    // `out` must already hold start + Pcm::framesFor(length()) frames. Into stereo PCM the note
+    // is panned by `pan`, -1 (left) .. 1 (right), at constant power with both sides at full
+    // level in the centre; mono PCM ignores `pan`. Nothing is written outside the note's frames.
+    void addTo(Pcm& out, std::size_t start, bool wrap, double pan = 0) const;
 
     // The data fields shared by sound parts and instruments: wave, duty, attack, decay, sustain,
     // release, volume, vibrato {depth, rate}, arpeggio {semitones, step, repeat}.
@@ -44,6 +54,11 @@ struct Tone {
     static std::vector<std::string_view> timbreFields();
     // Reads those fields; the pitch and timing fields are left at their defaults.
     static Tone readTimbre(const JsonFields& fields);
+
+private:
+    double frequencyAt(double t) const; // Hz, `t` seconds into the note
+    double levelAt(double t) const;     // envelope x fades x volume
+    double audibleSeconds() const;      // from the start to where it falls silent for good
 };
 
 } // namespace platform
