@@ -4,6 +4,7 @@
 #include "support/Program.hpp"
 #include "support/TempDir.hpp"
 #include "support/WavFile.hpp"
+#include "platform/audio/Limiter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -102,10 +103,11 @@ TEST_F(AudioOut, IsStereo16BitAt44100WithAFrameOfSamplesPerFrameAndTheSameBytesE
 
 TEST_F(AudioOut, ASoundPlayedInAFrameEntersTheMixAtThatFrame)
 {
-    // 2.5 s is frame 125: the sound's first samples are that frame's.
+    // 2.5 s is frame 125: the sound's first samples are that frame's, behind the master bus's
+    // look-ahead.
     const Wav quiet = record("quiet", kCloseStory + "4.0 app quit\n");
     const Wav flip = record("flip", kCloseStory + "2.5 call Canvas:AudioSource playOneShot flip\n4.0 app quit\n");
-    const std::size_t at = firstDifference(quiet, flip);
+    const std::size_t at = firstDifference(quiet, flip) - platform::Limiter::kDelay;
     EXPECT_EQ(at / kFramesPerFrame, 125u);
     EXPECT_LT(at % kFramesPerFrame, 44u) << "within the first millisecond of the frame";
     EXPECT_GT(energy(quiet, flip, at, at + 4410, 0), 1e6) << "and it is heard";

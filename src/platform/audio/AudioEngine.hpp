@@ -80,8 +80,8 @@ public:
 
     // Where the groups sit in the mix at 0 dB, below full scale: the headroom that keeps the
     // limiter idle in ordinary play and the title and runs near -18 LUFS.
-    static constexpr float kMusicLevelDecibels = -9.0f;
-    static constexpr float kEffectsLevelDecibels = -6.0f;
+    static constexpr float kMusicLevelDecibels = -4.5f;
+    static constexpr float kEffectsLevelDecibels = -4.0f;
 
     AudioEngine(); // default Options
     explicit AudioEngine(Options options);

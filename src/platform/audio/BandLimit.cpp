@@ -22,18 +22,20 @@ double besselI0(double x)
     return sum;
 }
 
-// Residual tables over kTaps samples at kPhases points per sample, one extra point at the end.
+// The band-limited step and its integral (a band-limited ramp) over kTaps samples at kPhases
+// points per sample, one extra point at the end. Both are smooth, so interpolating them is
+// exact to far below the figures asked; the ideal step or ramp is taken away at lookup, where
+// the side of the discontinuity is known exactly.
 struct Tables {
     std::vector<float> step;
-    std::vector<float> corner;
+    std::vector<float> ramp;
 
     Tables()
     {
         const int points = BandLimit::kTaps * kPhases;
         const double half = BandLimit::kHalfWidth;
-        // The low-pass kernel (a Kaiser-windowed sinc), integrated into a band-limited step.
+        // The low-pass kernel: a Kaiser-windowed sinc.
         std::vector<double> kernel(points + 1);
-        double total = 0;
         for (int i = 0; i <= points; ++i) {
             double x = static_cast<double>(i) / kPhases - half;
             double w = x / half;
@@ -41,24 +43,19 @@ struct Tables {
             double arg = 2 * kCutoff * x;
             double sinc = arg == 0 ? 1 : std::sin(std::numbers::pi * arg) / (std::numbers::pi * arg);
             kernel[i] = 2 * kCutoff * sinc * window;
-            total += kernel[i];
         }
-        std::vector<double> band(points + 1);
-        double sum = 0;
-        for (int i = 0; i <= points; ++i) {
-            // Trapezoids, so that the step is odd-symmetric around its middle.
-            sum += (i == 0 ? kernel[0] / 2 : (kernel[i - 1] + kernel[i]) / 2);
-            band[i] = sum / (total - (kernel[0] + kernel[points]) / 2);
-        }
+        // Trapezoids, so that the step is odd-symmetric around its middle; scaled to end at 1.
+        std::vector<double> band(points + 1, 0.0);
+        for (int i = 1; i <= points; ++i) band[i] = band[i - 1] + (kernel[i - 1] + kernel[i]) / 2;
+        const double total = band[points];
         step.resize(points + 1);
-        corner.resize(points + 1);
-        double ramp = 0;
+        ramp.resize(points + 1);
+        double area = 0;
         for (int i = 0; i <= points; ++i) {
-            double x = static_cast<double>(i) / kPhases - half;
-            double residual = band[i] - (x >= 0 ? 1.0 : 0.0);
-            step[i] = static_cast<float>(residual);
-            if (i > 0) ramp += (step[i - 1] + residual) / 2 / kPhases;
-            corner[i] = static_cast<float>(ramp);
+            band[i] /= total;
+            if (i > 0) area += (band[i - 1] + band[i]) / 2 / kPhases;
+            step[i] = static_cast<float>(band[i]);
+            ramp[i] = static_cast<float>(area);
         }
     }
 };
@@ -69,16 +66,19 @@ const Tables& tables()
     return t;
 }
 
-void lookUp(const std::vector<float>& table, float frac, BandLimit::Taps& out)
+// Tap j sits at x = j - kHalfWidth + frac samples from the discontinuity; `ideal(j, x)` is what
+// the naive wave already holds there.
+template <typename Ideal>
+void lookUp(const std::vector<float>& table, float frac, BandLimit::Taps& out, Ideal ideal)
 {
-    // Tap j sits at x = j - kHalfWidth + frac samples from the discontinuity.
     const float at = frac * kPhases;
     int base = static_cast<int>(at);
     if (base >= kPhases) base = kPhases - 1;
     const float t = at - static_cast<float>(base);
     for (int j = 0; j < BandLimit::kTaps; ++j) {
         const int i = j * kPhases + base;
-        out[static_cast<std::size_t>(j)] = table[i] + (table[i + 1] - table[i]) * t;
+        const float band = table[i] + (table[i + 1] - table[i]) * t;
+        out[static_cast<std::size_t>(j)] = band - ideal(j, static_cast<float>(j - BandLimit::kHalfWidth) + frac);
     }
 }
 
@@ -86,12 +86,12 @@ void lookUp(const std::vector<float>& table, float frac, BandLimit::Taps& out)
 
 void BandLimit::step(float frac, Taps& out)
 {
-    lookUp(tables().step, frac, out);
+    lookUp(tables().step, frac, out, [](int j, float) { return j >= kHalfWidth ? 1.0f : 0.0f; });
 }
 
 void BandLimit::corner(float frac, Taps& out)
 {
-    lookUp(tables().corner, frac, out);
+    lookUp(tables().ramp, frac, out, [](int j, float x) { return j >= kHalfWidth ? x : 0.0f; });
 }
 
 } // namespace platform

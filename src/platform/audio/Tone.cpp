@@ -54,7 +54,9 @@ struct Placement {
     std::size_t at(std::size_t frame) const
     {
         std::size_t i = start + frame;
-        return wrap ? i % outFrames : i;
+        // Only a looping song's tails wrap, so the division is rare.
+        if (wrap && i >= outFrames) i %= outFrames;
+        return i;
     }
 };
 
@@ -71,6 +73,17 @@ template <int Channels>
 void putResidual(const Placement& to, std::size_t first, const BandLimit::Taps& taps, float scale)
 {
     const auto from = static_cast<std::ptrdiff_t>(first) - BandLimit::kHalfWidth;
+    const auto last = from + BandLimit::kTaps - 1;
+    if (from >= 0 && last < static_cast<std::ptrdiff_t>(to.noteFrames) && to.start + static_cast<std::size_t>(last) < to.outFrames) {
+        // Wholly inside the note and before any wrap: the common case, straight through.
+        float* s = to.samples + (to.start + static_cast<std::size_t>(from)) * Channels;
+        for (int j = 0; j < BandLimit::kTaps; ++j, s += Channels) {
+            const float v = taps[static_cast<std::size_t>(j)] * scale;
+            s[0] += v * to.gain[0];
+            if constexpr (Channels == 2) s[1] += v * to.gain[1];
+        }
+        return;
+    }
     for (int j = 0; j < BandLimit::kTaps; ++j) {
         const std::ptrdiff_t frame = from + j;
         if (frame < 0 || frame >= static_cast<std::ptrdiff_t>(to.noteFrames)) continue;

@@ -24,6 +24,16 @@ inline float peak(const std::vector<float>& s, std::size_t from, std::size_t to)
     return p;
 }
 
+// One channel of interleaved PCM samples.
+inline std::vector<float> channel(const std::vector<float>& interleaved, int channels, int which)
+{
+    std::vector<float> out;
+    for (std::size_t i = static_cast<std::size_t>(which); i < interleaved.size(); i += static_cast<std::size_t>(channels)) {
+        out.push_back(interleaved[i]);
+    }
+    return out;
+}
+
 inline float rms(const std::vector<float>& s, std::size_t from, std::size_t to)
 {
     double sum = 0;

@@ -66,7 +66,7 @@ TEST(MixStage, PassesAQuietVoiceUnchangedToBothSidesOfTheCentre)
     MixStage mix;
     mix.start(1, sine(441, 0.25f, 1), false, 1, 0);
     const auto out = render(mix, 22050);
-    EXPECT_NEAR(peak(out, 0), 0.25 * 32767, 40);
+    EXPECT_NEAR(peak(out, 0), 0.25 * 32767, 0.02 * 0.25 * 32767) << "give or take the DC blocker's start";
     EXPECT_EQ(peak(out, 0), peak(out, 1));
 }
 
@@ -106,10 +106,10 @@ TEST(MixStage, StopsPausesAndGainChangesGlideInsteadOfStepping)
 TEST(MixStage, ALoopJoinsItsEndToItsStart)
 {
     MixStage mix;
-    mix.start(1, sine(441, 0.5f, 0.1), true, 1, 0); // 44.1 periods: the end meets the start
+    mix.start(1, sine(440, 0.5f, 0.1), true, 1, 0); // 44 periods: the end meets the start
     render(mix, 100);
     const auto out = render(mix, 44100);
-    EXPECT_LE(largestStep(out), static_cast<int>(0.5 * 32767 * 2 * std::numbers::pi * 441 / 44100) + 2);
+    EXPECT_LE(largestStep(out), static_cast<int>(0.5 * 32767 * 2 * std::numbers::pi * 440 / 44100) + 2);
 }
 
 TEST(MixStage, AVoiceWhoseClipIsNotReadyWaitsAtItsStart)
@@ -123,10 +123,10 @@ TEST(MixStage, AVoiceWhoseClipIsNotReadyWaitsAtItsStart)
     pcm.samples[0] = 0.5f; // a click at the very start shows where the voice begins
     slot->pcm = pcm;
     slot->ready = true;
-    const auto out = render(mix, 4410);
+    const auto out = render(mix, 2205);
     EXPECT_GT(peak(out, 0), 0.4 * 32767) << "played from its start once ready";
     EXPECT_EQ(mix.voiceCount(), 1u);
-    render(mix, 4410);
+    render(mix, 2205);
     EXPECT_EQ(mix.voiceCount(), 0u) << "and ended after its length";
 }
 

@@ -87,7 +87,8 @@ TEST(SoundSynth, NoiseDoesNotRepeat)
     double energy = 0;
     for (std::size_t i = 0; i < window; ++i) energy += s[i] * s[i];
     ASSERT_GT(energy, window * 0.2);
-    for (std::size_t lag = 1; lag < 30000; lag += lag < 64 ? 1 : 37) {
+    // From 24 samples on: nearer ones share the band-limiting's smoothing of each change.
+    for (std::size_t lag = 24; lag < 30000; lag += lag < 64 ? 1 : 37) {
         double correlation = 0;
         for (std::size_t i = 0; i < window; ++i) correlation += s[i] * s[i + lag];
         ASSERT_LT(std::fabs(correlation) / energy, 0.1) << "noise repeats with period " << lag;
