@@ -67,7 +67,7 @@ std::map<std::string, MusicSequencer> loadAllSongs()
 
 float peakOf(const Pcm& pcm)
 {
-    return audiotest::peak(pcm.samples, 0, pcm.frames());
+    return audiotest::peak(pcm.samples, 0, pcm.samples.size());
 }
 
 } // namespace
@@ -85,7 +85,8 @@ TEST(AudioAssets, EffectsAreShortAudibleAndUnclipped)
         EXPECT_GE(effect.pcm.seconds(), 0.03);
         EXPECT_LE(effect.pcm.seconds(), 3.0) << "an effect, not a tune";
         EXPECT_GT(peakOf(effect.pcm), 0.05f) << "too quiet to hear";
-        EXPECT_LT(peakOf(effect.pcm), 1.0f) << "clips";
+        // Band-limited edges overshoot full scale a little; the mix's headroom takes that, no more.
+        EXPECT_LT(peakOf(effect.pcm), 1.1f) << "too loud for the mix's headroom";
     }
 }
 

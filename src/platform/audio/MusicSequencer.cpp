@@ -2,11 +2,14 @@
 
 #include "platform/audio/AudioDataError.hpp"
 #include "platform/audio/JsonFields.hpp"
+#include "platform/audio/Pan.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 namespace platform {
 
@@ -121,7 +124,8 @@ double MusicSequencer::lengthSeconds() const
 template <typename Visit>
 void MusicSequencer::forEachNote(Visit&& visit) const
 {
-    for (const Track& track : tracks_) {
+    for (std::size_t t = 0; t < tracks_.size(); ++t) {
+        const Track& track = tracks_[t];
         double at = 0; // whole notes from the start
         for (int pass = 0; pass < track.repeat; ++pass) {
             for (const Note& note : track.notes) {
@@ -130,7 +134,7 @@ void MusicSequencer::forEachNote(Visit&& visit) const
                     tone.frequency = tone.frequencyEnd = note.frequency();
                     tone.gate = note.wholes * wholeNoteSeconds();
                     tone.volume *= volume_;
-                    visit(tone, Pcm::framesFor(at * wholeNoteSeconds()), track.pan);
+                    visit(tone, Pcm::framesFor(at * wholeNoteSeconds()), t, note);
                 }
                 at += note.wholes;
             }
@@ -142,7 +146,7 @@ std::size_t MusicSequencer::frames() const
 {
     std::size_t frames = Pcm::framesFor(lengthSeconds());
     if (!loop_) {
-        forEachNote([&](const Tone& tone, std::size_t start, double) {
+        forEachNote([&](const Tone& tone, std::size_t start, std::size_t, const Note&) {
             frames = std::max(frames, start + Pcm::framesFor(tone.length()));
         });
     }
@@ -153,8 +157,26 @@ Pcm MusicSequencer::render() const
 {
     Pcm pcm;
     pcm.channels = 2;
-    pcm.samples.assign(frames() * 2, 0.0f);
-    forEachNote([&](const Tone& tone, std::size_t start, double pan) { tone.addTo(pcm, start, loop_, pan); });
+    const std::size_t frames = this->frames();
+    pcm.samples.assign(frames * 2, 0.0f);
+    if (frames == 0) return pcm;
+    // Tunes repeat their notes; each distinct note of a track is synthesised once.
+    std::map<std::tuple<std::size_t, int, double>, std::vector<float>> made;
+    forEachNote([&](const Tone& tone, std::size_t start, std::size_t track, const Note& note) {
+        std::vector<float>& samples = made[{track, *note.midiKey, note.wholes}];
+        if (samples.empty()) {
+            samples.assign(Pcm::framesFor(tone.length()), 0.0f);
+            tone.addTo(samples, 0);
+        }
+        const std::array<float, 2> gain = panGains(tracks_[track].pan);
+        // A looping song's tails run on from its start.
+        std::size_t at = start % frames;
+        for (float s : samples) {
+            pcm.samples[2 * at] += s * gain[0];
+            pcm.samples[2 * at + 1] += s * gain[1];
+            if (++at == frames) at = 0;
+        }
+    });
     return pcm;
 }
 

@@ -67,7 +67,7 @@ private:
     static MusicSequencer fromDocument(const nlohmann::json& document, const std::string& fileName);
     static std::vector<Note> readNotes(const nlohmann::json& notes, const std::string& where);
     double wholeNoteSeconds() const { return 240.0 / tempo_; }
-    // Calls visit(tone, start frame, pan) for every note of every track.
+    // Calls visit(tone, start frame, track index, note) for every note of every track.
     template <typename Visit>
     void forEachNote(Visit&& visit) const;
 

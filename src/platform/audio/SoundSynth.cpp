@@ -100,7 +100,7 @@ Pcm SoundSynth::render(std::string_view name) const
     for (const Part& part : sound.parts) {
         Tone tone = part.tone;
         tone.volume *= sound.volume;
-        tone.addTo(pcm, Pcm::framesFor(part.delay), false);
+        tone.addTo(pcm.samples, Pcm::framesFor(part.delay));
     }
     return pcm;
 }

@@ -2,7 +2,7 @@
 
 #include "platform/audio/BandLimit.hpp"
 #include "platform/audio/JsonFields.hpp"
-#include "platform/audio/Pan.hpp"
+#include "platform/audio/Pcm.hpp"
 
 #include <algorithm>
 #include <array>
@@ -42,53 +42,20 @@ double sineOfTurns(double p)
     return a * (1 + a2 * (-1.0 / 6 + a2 * (1.0 / 120 + a2 * (-1.0 / 5040 + a2 * (1.0 / 362880 + a2 * (-1.0 / 39916800))))));
 }
 
-// Where a note's frames go: into mono or stereo PCM, from frame `start`, wrapping or not.
+// Where a note's frames go: `frames` samples of mono PCM from `samples` on.
 struct Placement {
     float* samples;
-    std::size_t outFrames;
-    std::size_t start;
-    bool wrap;
-    std::size_t noteFrames;
-    std::array<float, 2> gain; // per channel; mono uses the first
-
-    std::size_t at(std::size_t frame) const
-    {
-        std::size_t i = start + frame;
-        // Only a looping song's tails wrap, so the division is rare.
-        if (wrap && i >= outFrames) i %= outFrames;
-        return i;
-    }
+    std::size_t frames;
 };
 
-template <int Channels>
-inline void put(const Placement& to, std::size_t frame, float value)
-{
-    float* s = to.samples + to.at(frame) * Channels;
-    s[0] += value * to.gain[0];
-    if constexpr (Channels == 2) s[1] += value * to.gain[1];
-}
-
-// Adds a band-limiting residual whose tap kHalfWidth falls on note frame `first`.
-template <int Channels>
+// Adds a band-limiting residual whose tap kHalfWidth falls on note frame `first`; taps outside
+// the note are dropped (the note has faded to silence there).
 void putResidual(const Placement& to, std::size_t first, const BandLimit::Taps& taps, float scale)
 {
     const auto from = static_cast<std::ptrdiff_t>(first) - BandLimit::kHalfWidth;
-    const auto last = from + BandLimit::kTaps - 1;
-    if (from >= 0 && last < static_cast<std::ptrdiff_t>(to.noteFrames) && to.start + static_cast<std::size_t>(last) < to.outFrames) {
-        // Wholly inside the note and before any wrap: the common case, straight through.
-        float* s = to.samples + (to.start + static_cast<std::size_t>(from)) * Channels;
-        for (int j = 0; j < BandLimit::kTaps; ++j, s += Channels) {
-            const float v = taps[static_cast<std::size_t>(j)] * scale;
-            s[0] += v * to.gain[0];
-            if constexpr (Channels == 2) s[1] += v * to.gain[1];
-        }
-        return;
-    }
-    for (int j = 0; j < BandLimit::kTaps; ++j) {
-        const std::ptrdiff_t frame = from + j;
-        if (frame < 0 || frame >= static_cast<std::ptrdiff_t>(to.noteFrames)) continue;
-        put<Channels>(to, static_cast<std::size_t>(frame), taps[static_cast<std::size_t>(j)] * scale);
-    }
+    const std::ptrdiff_t lo = std::max<std::ptrdiff_t>(0, -from);
+    const std::ptrdiff_t hi = std::min<std::ptrdiff_t>(BandLimit::kTaps, static_cast<std::ptrdiff_t>(to.frames) - from);
+    for (std::ptrdiff_t j = lo; j < hi; ++j) to.samples[from + j] += taps[static_cast<std::size_t>(j)] * scale;
 }
 
 // The running oscillator: its phase in periods, and the noise it holds.
@@ -100,7 +67,7 @@ struct Oscillator {
 
 // Renders frames [from, from + count) of one wave at a phase increment moving linearly from
 // inc0 to inc1 and an amplitude moving linearly from amp0 to amp1.
-template <Waveform Wave, int Channels>
+template <Waveform Wave>
 void renderBlock(const Placement& to, Oscillator& osc, double duty, std::size_t from, std::size_t count, double inc0,
                  double inc1, double amp0, double amp1)
 {
@@ -119,7 +86,7 @@ void renderBlock(const Placement& to, Oscillator& osc, double duty, std::size_t 
         else if constexpr (Wave == Waveform::Saw) value = 2.0 * p - 1.0;
         else value = osc.noiseValue;
         const std::size_t frame = from + i;
-        put<Channels>(to, frame, static_cast<float>(value * amp));
+        to.samples[frame] += static_cast<float>(value * amp);
 
         // The discontinuities between this sample and the next, each `frac` of a sample before it.
         double next = p + inc;
@@ -127,30 +94,30 @@ void renderBlock(const Placement& to, Oscillator& osc, double duty, std::size_t 
         if constexpr (Wave == Waveform::Square) {
             if (p < duty && next >= duty) {
                 BandLimit::step(fracOf(duty), taps);
-                putResidual<Channels>(to, frame + 1, taps, static_cast<float>(-2.0 * amp));
+                putResidual(to, frame + 1, taps, static_cast<float>(-2.0 * amp));
             }
         } else if constexpr (Wave == Waveform::Triangle) {
             if (p < 0.5 && next >= 0.5) {
                 BandLimit::corner(fracOf(0.5), taps);
-                putResidual<Channels>(to, frame + 1, taps, static_cast<float>(-8.0 * inc * amp));
+                putResidual(to, frame + 1, taps, static_cast<float>(-8.0 * inc * amp));
             }
         }
         if (next >= 1.0) {
             const float frac = fracOf(1.0);
             if constexpr (Wave == Waveform::Square) {
                 BandLimit::step(frac, taps);
-                putResidual<Channels>(to, frame + 1, taps, static_cast<float>(2.0 * amp));
+                putResidual(to, frame + 1, taps, static_cast<float>(2.0 * amp));
             } else if constexpr (Wave == Waveform::Triangle) {
                 BandLimit::corner(frac, taps);
-                putResidual<Channels>(to, frame + 1, taps, static_cast<float>(8.0 * inc * amp));
+                putResidual(to, frame + 1, taps, static_cast<float>(8.0 * inc * amp));
             } else if constexpr (Wave == Waveform::Saw) {
                 BandLimit::step(frac, taps);
-                putResidual<Channels>(to, frame + 1, taps, static_cast<float>(-2.0 * amp));
+                putResidual(to, frame + 1, taps, static_cast<float>(-2.0 * amp));
             } else if constexpr (Wave == Waveform::Noise) {
                 const float old = osc.noiseValue;
                 osc.noiseValue = nextNoise(osc.noiseState);
                 BandLimit::step(frac, taps);
-                putResidual<Channels>(to, frame + 1, taps, static_cast<float>((osc.noiseValue - old) * amp));
+                putResidual(to, frame + 1, taps, static_cast<float>((osc.noiseValue - old) * amp));
             }
             next -= std::floor(next);
         }
@@ -158,16 +125,15 @@ void renderBlock(const Placement& to, Oscillator& osc, double duty, std::size_t 
     }
 }
 
-template <int Channels>
 void renderBlockOf(Waveform wave, const Placement& to, Oscillator& osc, double duty, std::size_t from, std::size_t count,
                    double inc0, double inc1, double amp0, double amp1)
 {
     switch (wave) {
-    case Waveform::Square: return renderBlock<Waveform::Square, Channels>(to, osc, duty, from, count, inc0, inc1, amp0, amp1);
-    case Waveform::Triangle: return renderBlock<Waveform::Triangle, Channels>(to, osc, duty, from, count, inc0, inc1, amp0, amp1);
-    case Waveform::Sine: return renderBlock<Waveform::Sine, Channels>(to, osc, duty, from, count, inc0, inc1, amp0, amp1);
-    case Waveform::Saw: return renderBlock<Waveform::Saw, Channels>(to, osc, duty, from, count, inc0, inc1, amp0, amp1);
-    case Waveform::Noise: return renderBlock<Waveform::Noise, Channels>(to, osc, duty, from, count, inc0, inc1, amp0, amp1);
+    case Waveform::Square: return renderBlock<Waveform::Square>(to, osc, duty, from, count, inc0, inc1, amp0, amp1);
+    case Waveform::Triangle: return renderBlock<Waveform::Triangle>(to, osc, duty, from, count, inc0, inc1, amp0, amp1);
+    case Waveform::Sine: return renderBlock<Waveform::Sine>(to, osc, duty, from, count, inc0, inc1, amp0, amp1);
+    case Waveform::Saw: return renderBlock<Waveform::Saw>(to, osc, duty, from, count, inc0, inc1, amp0, amp1);
+    case Waveform::Noise: return renderBlock<Waveform::Noise>(to, osc, duty, from, count, inc0, inc1, amp0, amp1);
     }
 }
 
@@ -175,7 +141,8 @@ void renderBlockOf(Waveform wave, const Placement& to, Oscillator& osc, double d
 
 double Tone::frequencyAt(double t) const
 {
-    double f = frequency * std::pow(frequencyEnd / frequency, gate > 0 ? std::min(t, gate) / gate : 1.0);
+    double f = frequency;
+    if (frequencyEnd != frequency) f *= std::pow(frequencyEnd / frequency, gate > 0 ? std::min(t, gate) / gate : 1.0);
     if (!arpeggio.empty()) {
         auto step = static_cast<std::size_t>(t / arpeggioStep);
         step = arpeggioRepeat ? step % arpeggio.size() : std::min(step, arpeggio.size() - 1);
@@ -198,14 +165,13 @@ double Tone::audibleSeconds() const
     return envelope.sustain == 0 && silentFrom < gate ? silentFrom : length();
 }
 
-void Tone::addTo(Pcm& out, std::size_t start, bool wrap, double pan) const
+void Tone::addTo(std::vector<float>& out, std::size_t start) const
 {
-    assert(wrap || start + Pcm::framesFor(length()) <= out.frames());
+    assert(start + Pcm::framesFor(length()) <= out.size());
     const std::size_t frames = std::min(Pcm::framesFor(audibleSeconds()) + 1, Pcm::framesFor(length()));
-    if (out.frames() == 0 || frames == 0 || volume == 0) return;
+    if (frames == 0 || volume == 0) return;
 
-    Placement to{out.samples.data(), out.frames(), start, wrap, frames, {1.0f, 1.0f}};
-    if (out.channels == 2) to.gain = panGains(pan);
+    const Placement to{out.data() + start, frames};
     Oscillator osc{0, noiseSeed ? noiseSeed : 1u, 0};
     osc.noiseValue = nextNoise(osc.noiseState);
 
@@ -217,12 +183,12 @@ void Tone::addTo(Pcm& out, std::size_t start, bool wrap, double pan) const
         const double t1 = static_cast<double>(from + count) * dt;
         const double inc1 = frequencyAt(t1) * dt;
         const double amp1 = levelAt(t1);
-        if (out.channels == 2) renderBlockOf<2>(wave, to, osc, duty, from, count, inc0, inc1, amp0, amp1);
-        else renderBlockOf<1>(wave, to, osc, duty, from, count, inc0, inc1, amp0, amp1);
+        renderBlockOf(wave, to, osc, duty, from, count, inc0, inc1, amp0, amp1);
         inc0 = inc1;
         amp0 = amp1;
     }
 }
+
 std::vector<std::string_view> Tone::timbreFields()
 {
     return {"wave", "duty", "attack", "decay", "sustain", "release", "volume", "vibrato", "arpeggio"};

@@ -11,7 +11,6 @@
 // samples and interpolated in between.
 
 #include "platform/audio/Envelope.hpp"
-#include "platform/audio/Pcm.hpp"
 #include "platform/audio/Waveform.hpp"
 
 #include <cstddef>
@@ -41,12 +40,9 @@ struct Tone {
     // Seconds from the start of the note to the end of its release.
     double length() const { return gate + envelope.release; }
 
-    // Adds the note into `out` starting at frame `start`. With `wrap` the note continues from
-    // the beginning of `out` when it runs past its end (the tail of a looping song); without,
-    // `out` must already hold start + Pcm::framesFor(length()) frames. Into stereo PCM the note
-    // is panned by `pan`, -1 (left) .. 1 (right), at constant power with both sides at full
-    // level in the centre; mono PCM ignores `pan`. Nothing is written outside the note's frames.
-    void addTo(Pcm& out, std::size_t start, bool wrap, double pan = 0) const;
+    // Adds the note into mono samples from `start` on; `out` must hold start +
+    // Pcm::framesFor(length()) samples. Nothing is written outside the note's frames.
+    void addTo(std::vector<float>& out, std::size_t start) const;
 
     // The data fields shared by sound parts and instruments: wave, duty, attack, decay, sustain,
     // release, volume, vibrato {depth, rate}, arpeggio {semitones, step, repeat}.

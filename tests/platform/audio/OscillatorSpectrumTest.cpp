@@ -1,6 +1,7 @@
 // The band-limited oscillators: no partial folds back under a note.
 
 #include "platform/audio/AudioTestSignals.hpp"
+#include "platform/audio/Pcm.hpp"
 #include "platform/audio/Tone.hpp"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ Pcm steadyNote(const Case& c)
     tone.gate = 0.5;
     Pcm pcm;
     pcm.samples.assign(Pcm::framesFor(tone.length()), 0.0f);
-    tone.addTo(pcm, 0, false);
+    tone.addTo(pcm.samples, 0);
     return pcm;
 }
 
