@@ -109,6 +109,19 @@ TEST(AudioAssets, SongsLoopAtASensibleLengthWithoutClipping)
     }
 }
 
+TEST(AudioAssets, ClipsCarryNoDC)
+{
+    // Pulse waves used to carry their own DC (2 x duty - 1): -0.18 in an effect, -0.066 in the
+    // title. What little is left (noise drawn the same for every drum hit) the mix's DC blocker takes.
+    const auto meanOf = [](const Pcm& pcm) {
+        double sum = 0;
+        for (float s : pcm.samples) sum += s;
+        return sum / static_cast<double>(pcm.samples.size());
+    };
+    for (const auto& [name, effect] : renderAllEffects()) EXPECT_NEAR(meanOf(effect.pcm), 0.0, 0.01) << name;
+    for (const auto& [name, song] : loadAllSongs()) EXPECT_NEAR(meanOf(song.render()), 0.0, 0.003) << name;
+}
+
 TEST(AudioAssets, EffectsAndSongsShareNoName)
 {
     // The loader puts both in one name space, so a clash would stop the game loading its sounds.

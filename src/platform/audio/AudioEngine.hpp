@@ -89,9 +89,6 @@ public:
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
 
-    bool hasDevice() const { return output_ != nullptr; }
-    // Whether anything is mixed (a device or a recording), so clips need their samples.
-    bool mixes() const { return mix_ != nullptr; }
 
     Mixer& mixer() { return mixer_; }
     const Mixer& mixer() const { return mixer_; }

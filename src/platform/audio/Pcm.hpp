@@ -4,7 +4,6 @@
 // so a clip is never clipped on its own.
 
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -17,9 +16,6 @@ struct Pcm {
 
     std::size_t frames() const { return samples.size() / static_cast<std::size_t>(channels); }
     double seconds() const { return static_cast<double>(frames()) / kSampleRate; }
-
-    // Signed 16-bit samples; values outside [-1, 1] are clipped.
-    std::vector<std::int16_t> toInt16() const;
 
     // Samples needed for `seconds`, rounded to the nearest sample.
     static std::size_t framesFor(double seconds);
