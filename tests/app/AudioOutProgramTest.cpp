@@ -101,6 +101,15 @@ TEST_F(AudioOut, IsStereo16BitAt44100WithAFrameOfSamplesPerFrameAndTheSameBytesE
     EXPECT_EQ(testing_support::readText(dir / "first.wav"), (record("second", script), testing_support::readText(dir / "second.wav")));
 }
 
+TEST_F(AudioOut, AFileThatCannotBeWrittenStopsTheRunWithItsName)
+{
+    const auto r = testing_support::runProgram("--headless --seconds 0.1 --data-dir " + (dir / "data").string() +
+                                               " --audio-out " + (dir / "no/such/folder/out.wav").string());
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.output.find("cannot create the sound recording " + (dir / "no/such/folder/out.wav").string()), std::string::npos)
+        << r.output;
+}
+
 TEST_F(AudioOut, ASoundPlayedInAFrameEntersTheMixAtThatFrame)
 {
     // 2.5 s is frame 125: the sound's first samples are that frame's, behind the master bus's
@@ -125,10 +134,21 @@ TEST_F(AudioOut, AFlipInARunIsHeardWhenTheCharacterLands)
 
 TEST_F(AudioOut, TheTitleMeasuresMinus18LufsWithHeadroomAndNoDC)
 {
-    const auto title = testing_support::measure(record("title", kCloseStory + "22.0 app quit\n"));
+    const Wav wav = record("title", kCloseStory + "22.0 app quit\n");
+    const auto title = testing_support::measure(wav);
     EXPECT_NEAR(title.integratedLufs, -18.0, 2.0);
     EXPECT_LE(title.truePeakDbtp, -1.0);
     EXPECT_LE(title.worstDcPerSecond, 0.002);
+
+    // The harmony spreads a little to the sides; nothing cancels when the sides are summed.
+    double mid = 0, side = 0;
+    for (std::size_t i = 0; i + 1 < wav.samples.size(); i += 2) {
+        const double l = wav.samples[i], r = wav.samples[i + 1];
+        mid += (l + r) * (l + r);
+        side += (l - r) * (l - r);
+    }
+    EXPECT_GT(side, 0.0) << "stereo";
+    EXPECT_LT(side / mid, 0.1) << "mono-compatible: the lead and the bass hold the centre";
 }
 
 TEST_F(AudioOut, ARunOf60SecondsMeasuresMinus18LufsWithHeadroomAndNoDC)

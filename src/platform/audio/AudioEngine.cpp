@@ -68,13 +68,14 @@ ClipId AudioEngine::addClip(std::string name, std::size_t frames, int channels, 
     auto slot = std::make_shared<ClipSlot>();
     slot->frames = frames;
     slot->channels = channels;
+    const ClipId id = addSlot(std::move(name), slot);
     if (frames == 0) {
         slot->pcm.channels = channels;
         slot->ready.store(true, std::memory_order_release);
     } else if (worker_) {
-        worker_->add(slot, std::move(synth));
+        worker_->add(std::move(slot), std::move(synth));
     }
-    return addSlot(std::move(name), std::move(slot));
+    return id;
 }
 
 ClipId AudioEngine::addClipOfLength(std::string name, double seconds)
@@ -107,8 +108,7 @@ VoiceId AudioEngine::play(ClipId clip, float volume, bool loop, Group group, flo
     if (mix_ && mixing < options_.channels && clips_[clip.index].frames > 0) {
         const auto& slot = clips_[clip.index].slot;
         worker_->hurry(*slot);
-        const float gain = gainOf(voice) * levelOf(group);
-        mix_->start(id.value, slot, loop, gain, voice.pan);
+        mix_->start(id.value, slot, loop, mixGainOf(voice), voice.pan);
         voice.mixed = true;
     }
     voices_.emplace(id.value, voice);
@@ -227,16 +227,16 @@ float AudioEngine::gainOf(const Voice& voice) const
     return voice.volume * mixer_.gain(voice.group);
 }
 
-float AudioEngine::levelOf(Group group)
+float AudioEngine::mixGainOf(const Voice& voice) const
 {
     static const float music = Mixer::gainFromDecibels(kMusicLevelDecibels);
     static const float effects = Mixer::gainFromDecibels(kEffectsLevelDecibels);
-    return group == Group::Music ? music : effects;
+    return gainOf(voice) * (voice.group == Group::Music ? music : effects);
 }
 
 void AudioEngine::refreshMix(std::uint32_t id, const Voice& voice)
 {
-    if (voice.mixed) mix_->setGain(id, gainOf(voice) * levelOf(voice.group), voice.pan);
+    if (voice.mixed) mix_->setGain(id, mixGainOf(voice), voice.pan);
 }
 
 void AudioEngine::record(double realSeconds)

@@ -156,7 +156,7 @@ private:
     void end(std::map<std::uint32_t, Voice>::iterator voice);
     void refreshMix(std::uint32_t id, const Voice& voice);
     float gainOf(const Voice& voice) const;
-    static float levelOf(Group group); // the group's level in the mix, linear
+    float mixGainOf(const Voice& voice) const; // gainOf() at its group's level in the mix
     ClipId addSlot(std::string name, std::shared_ptr<ClipSlot> slot);
     // Sends the mix to the recording: what the device played, or this frame's share of it.
     void record(double realSeconds);
