@@ -5,7 +5,6 @@
 #include "platform/audio/AudioSource.hpp"
 #include "platform/input/InputSystem.hpp"
 #include "platform/ui/LocalizedText.hpp"
-#include "platform/ui/Outline.hpp"
 #include "platform/ui/UiImage.hpp"
 #include "player/PlayerLookups.hpp"
 #include "run/restart.hpp"
@@ -179,7 +178,6 @@ void esc_vesk::resetScore()
     if (auto* points = shown->get<Score>()) points->score = 0;
     if (state) world_text::setTextOf(shown, "Best Score: " + std::to_string(state->Bscore));
     if (auto* highlight = shown->get<Animator>()) highlight->setEnabled(false);
-    if (auto* outline = shown->get<Outline>()) outline->setEnabled(false);
 }
 
 void esc_vesk::startTitleMusic()
