@@ -98,8 +98,10 @@ TEST_P(Buying, StoresTheFlagOrRefusesAndKeepsTheFlowers)
         ASSERT_NE(bought, nullptr) << "the preview became the mark";
         EXPECT_FALSE(bought->get<platform::Animator>()->enabled());
         EXPECT_EQ(world.find("isgo"), nullptr);
-        EXPECT_FALSE(dialogBox.activeSelf());
-        EXPECT_FALSE(listView.activeSelf());
+        EXPECT_EQ(message(), "^bought");
+        EXPECT_TRUE(dialogBox.activeSelf()) << "the dialog says it is bought";
+        EXPECT_FALSE(confirmButton.activeSelf());
+        EXPECT_TRUE(listView.activeSelf()) << "the friend wearing it stays in view";
     } else {
         EXPECT_EQ(message(), c.refusal);
         EXPECT_TRUE(dialogBox.findChild("alreadyGi")->activeSelf());
