@@ -5,7 +5,10 @@
 #include "support/TempDir.hpp"
 #include "support/TestWorld.hpp"
 
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -102,6 +105,52 @@ TEST_F(LocalGameServicesTest, AScreenListsWhatWasPostedAndAPressClosesIt)
     EXPECT_EQ(world.find(LocalGameServices::screenName), nullptr);
     world.removeSubsystem(ui);
     world.removeSubsystem(input);
+}
+
+// The texts of the open screen, top to bottom as they were made.
+std::vector<std::string> screenTexts(World& world)
+{
+    std::vector<std::string> out;
+    SceneObject* screen = world.find(LocalGameServices::screenName);
+    if (!screen) return out;
+    for (Text* text : screen->getAllInChildren<Text>()) {
+        if (!text->text().empty()) out.push_back(text->text());
+    }
+    return out;
+}
+
+TEST_F(LocalGameServicesTest, ScreensListTheWholeCatalogueWithRankDateAndState)
+{
+    std::ofstream(folder / "catalogue.json") << R"({"leaderboards": ["runners_high", "long_runner"],
+                                                  "achievements": ["baby_runner", "teen_runner", "happy_runner"]})";
+    LocalGameServices services(world, {});
+    services.loadCatalogue(folder / "catalogue.json");
+    services.signIn({});
+    services.reportScore(77, "runners_high", {});
+    services.reportProgress("baby_runner", 100, {});
+    services.reportProgress("teen_runner", 40, {});
+
+    services.showLeaderboards();
+    char day[16];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(day, sizeof day, "%Y-%m-%d", std::localtime(&now));
+    EXPECT_EQ(screenTexts(world), (std::vector<std::string>{"Leaderboards", "runners_high", "   1.  You   " + std::string(day),
+                                                           "77", "long_runner", "No score posted yet", "Close"}));
+
+    services.showAchievements();
+    frames();
+    EXPECT_EQ(screenTexts(world), (std::vector<std::string>{"Achievements", "baby_runner", "Unlocked", "teen_runner", "40%",
+                                                           "happy_runner", "Locked", "Close"}));
+}
+
+TEST_F(LocalGameServicesTest, AMissingCatalogueListsWhatWasPosted)
+{
+    LocalGameServices services(world, {});
+    services.loadCatalogue(folder / "none.json");
+    services.signIn({});
+    services.reportProgress("baby_runner", 20, {});
+    services.showAchievements();
+    EXPECT_EQ(screenTexts(world), (std::vector<std::string>{"Achievements", "baby_runner", "20%", "Close"}));
 }
 
 } // namespace
