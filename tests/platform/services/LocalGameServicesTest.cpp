@@ -78,7 +78,7 @@ TEST_F(LocalGameServicesTest, TheProfileInTheDataFolderOutlivesTheProvider)
     EXPECT_EQ(later.leaderboards().at("long_runner"), 120);
 }
 
-TEST_F(LocalGameServicesTest, AScreenListsWhatWasPostedAndAPressClosesIt)
+TEST_F(LocalGameServicesTest, AScreenListsWhatWasPostedAndClosesBesideThePanelOrByItsButton)
 {
     InputSystem input{world};
     UiSystem ui{world, input};
@@ -101,6 +101,14 @@ TEST_F(LocalGameServicesTest, AScreenListsWhatWasPostedAndAPressClosesIt)
     EXPECT_EQ(screens, 1) << "a second screen replaces the first";
 
     input.input().scriptTap({640, 360});
+    frames(3);
+    EXPECT_NE(world.find(LocalGameServices::screenName), nullptr) << "a press on the panel keeps it";
+    input.input().scriptTap({40, 40});
+    frames(3);
+    EXPECT_EQ(world.find(LocalGameServices::screenName), nullptr) << "a press beside the panel closes it";
+    services.showAchievements();
+    frames();
+    input.input().scriptTap({640, 626}); // the close button
     frames(3);
     EXPECT_EQ(world.find(LocalGameServices::screenName), nullptr);
     world.removeSubsystem(ui);
