@@ -2,6 +2,8 @@
 
 #include "bugmode/_invokeObj.hpp"
 #include "bugmode/bugBattleExit.hpp"
+#include "bugmode/bugBattleHud.hpp"
+#include "bugmode/bugGameOver.hpp"
 #include "bugmode/bugBoss.hpp"
 #include "bugmode/bugPlayerHealth.hpp"
 #include "bugmode/bugWaveSpawner.hpp"
@@ -190,4 +192,6 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(bugWaveSpawner::info());
     registry.add(crawlingBug::info());
     registry.add(bugBattleExit::info());
+    registry.add(bugBattleHud::info());
+    registry.add(bugGameOver::info());
 }
