@@ -50,6 +50,7 @@
 #include "ui/delonly.hpp"
 #include "ui/dontdestroyonload.hpp"
 #include "ui/esc_vesk.hpp"
+#include "ui/endingFriends.hpp"
 #include "ui/fader.hpp"
 #include "ui/fstPopCoin.hpp"
 #include "ui/iconShuffle.hpp"
@@ -135,6 +136,7 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(pauseBt::info());
     registry.add(timeStopNgoBt::info());
     registry.add(esc_vesk::info());
+    registry.add(endingFriends::info());
     registry.add(Destroyer::info());
     registry.add(Destroyer_parent::info());
     registry.add(Destroyer_vesk::info());

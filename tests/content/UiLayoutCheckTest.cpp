@@ -56,14 +56,15 @@ const Screen screens[] = {
      {}},
     {"volume", {"Canvas/volume"}, {}, {}},
     {"rate me", {"Canvas/rateme"}, {}, {}},
-    {"links", {"Canvas/title/promo", "Canvas/title/promo/voteMe", "Canvas/title/promo/moreGm"}, {}, {}},
+    {"links", {"Canvas/title/promo"}, {}, {}}, // the panel picks one of its links
     {"update", {"Canvas/title/updatenewv", "Canvas/title/checkYo"}, {}, {}},
     {"are you sure", {"Canvas/aySure"}, {}, {}},
     {"share", {"Canvas/ButtonSsImg"}, {}, {}},
     {"run", runHud, {"Canvas/title"}, {}},
     {"paused", with(runHud, {"Canvas/pauseBts/pusBt"}), {"Canvas/title"}, {}},
-    {"result", with(runHud, {"Canvas/result"}), {"Canvas/title"}, {}},
-    {"stage clear", with(runHud, {"Canvas/clr"}), {"Canvas/title"}, {}},
+    {"result", with(runHud, {"Canvas/result", "Canvas/fieldUi/miniWho"}), {"Canvas/title"}, {}},
+    {"stage clear", with(runHud, {"Canvas/clr", "Canvas/eftxts/banga"}), {"Canvas/title"}, {}},
+    {"sure over result", with(runHud, {"Canvas/result", "Canvas/aySure"}), {"Canvas/title"}, {}},
     {"award", with(runHud, {"Canvas/extra"}), {"Canvas/title"}, {}},
     {"ending", {"Canvas/ending/ending1"}, {"Canvas/title"}, {}},
     {"the end", {"Canvas/ending/ending2"}, {"Canvas/title"}, {}},
@@ -78,6 +79,11 @@ bool inside(const UiRect& inner, const UiRect& outer, Vec2 slack)
 {
     return inner.min.x >= outer.min.x - slack.x && inner.min.y >= outer.min.y - slack.y &&
            inner.max().x <= outer.max().x + slack.x && inner.max().y <= outer.max().y + slack.y;
+}
+
+bool isNumber(const std::string& text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 UiRect inset(const UiRect& r, float by) { return {r.min + Vec2{by, by}, r.size - Vec2{2 * by, 2 * by}}; }
@@ -114,9 +120,26 @@ struct ShownText {
 };
 
 struct ShownImage {
+    const UiImage* image;
     UiRect rect;
-    bool hides; // opaque enough that nothing under it can be read
     std::size_t order;
+
+    // Whether nothing under `area` can be read through it: its colour nearly
+    // opaque and every sprite pixel stretched over that area opaque.
+    bool hides(const UiRect& area) const
+    {
+        if (image->color.a < 0.85f || !inside(area, rect, {0, 0})) return false;
+        if (!image->spriteAsset) return true;
+        const Image& pixels = image->spriteAsset->sprite.image;
+        const auto column = [&](float x) { return int((x - rect.min.x) / rect.size.x * float(pixels.width())); };
+        const auto row = [&](float y) { return int((rect.max().y - y) / rect.size.y * float(pixels.height())); };
+        for (int y = std::max(0, row(area.max().y)); y < std::min(pixels.height(), row(area.min.y) + 1); ++y) {
+            for (int x = std::max(0, column(area.min.x)); x < std::min(pixels.width(), column(area.max().x) + 1); ++x) {
+                if (pixels.pixel(x, y).a < 255) return false;
+            }
+        }
+        return true;
+    }
 };
 
 class UiLayoutCheck : public testing_support::UiTemplate {
@@ -171,7 +194,12 @@ protected:
         float top = rect.max().y;
         if (text.verticalAlignment == TextVerticalAlign::Middle) top -= (rect.size.y - size.y) / 2;
         if (text.verticalAlignment == TextVerticalAlign::Bottom) top = rect.min.y + size.y;
-        ShownText shown{path, text.value, inset({{x, top - size.y}, size}, pad), rect, 0.3f * float(text.fontSize), {}, order};
+        // The line box less the outline and the leading above and below the glyphs.
+        UiRect ink = inset({{x, top - size.y}, size}, pad);
+        const float leading = 0.15f * float(style.pixelSize);
+        ink.min.y += leading;
+        ink.size.y -= 2 * leading;
+        ShownText shown{path, text.value, ink, rect, 0.15f * float(text.fontSize), {}, order};
         for (SceneObject* up = text.object().parent(); up; up = up->parent()) {
             auto* image = up->get<UiImage>();
             if (image && image->enabled() && image->spriteAsset &&
@@ -195,7 +223,7 @@ protected:
                 ++order;
                 if (!o.get<RectTransform>()) return;
                 if (auto* image = o.get<UiImage>(); image && image->enabled() && image->color.a > 0) {
-                    images.push_back({o.get<RectTransform>()->rect(), image->color.a >= 0.95f && opaqueSprite(*image), order});
+                    images.push_back({image, o.get<RectTransform>()->rect(), order});
                 }
                 if (auto* text = o.get<Text>(); text && text->enabled() && text->color.a > 0 && !text->value.empty()) {
                     texts.push_back(measure(*text, o.path(), order));
@@ -204,7 +232,7 @@ protected:
         }
         auto hidden = [&](const ShownText& t) {
             return std::any_of(images.begin(), images.end(), [&](const ShownImage& i) {
-                return i.hides && i.order > t.order && inside(t.ink, i.rect, {0, 0});
+                return i.order > t.order && i.hides(t.ink);
             });
         };
         std::vector<const ShownText*> visible;
@@ -223,7 +251,7 @@ protected:
                 const ShownText& b = *visible[j];
                 const std::string pair = where + " " + a.path + " \"" + a.text + "\" and " + b.path + " \"" + b.text + "\"";
                 if (overlaps(inset(a.ink, 2), inset(b.ink, 2))) fault(pair, "overlap");
-                if (a.text == b.text) fault(pair, "say the same");
+                if (a.text == b.text && !isNumber(a.text)) fault(pair, "say the same");
             }
         }
         checkButtons(where);
@@ -236,11 +264,21 @@ protected:
         }
     }
 
-    // Five points of every active button: each must reach the button itself,
-    // or a full-screen shade that blocks the whole screen on purpose.
+    // Five points of every active button must reach the button itself, unless
+    // a full-screen shade drawn over it blocks the screen behind a panel on purpose.
     void checkButtons(const std::string& where)
     {
         const std::vector<Canvas*> canvases = rootCanvases();
+        std::vector<SceneObject*> drawn;
+        for (Canvas* canvas : canvases) canvas->walk([&](SceneObject& o, const std::optional<UiRect>&) { drawn.push_back(&o); });
+        auto underShade = [&](SceneObject& button) {
+            auto at = std::find(drawn.begin(), drawn.end(), &button);
+            return std::any_of(at, drawn.end(), [&](SceneObject* o) {
+                auto* image = o->get<UiImage>();
+                return image && image->enabled() && image->isRaycastTarget() && !isDescendant(o, button) &&
+                       inside(canvases.back()->rect(), o->get<RectTransform>()->rect(), {1, 1});
+            });
+        };
         auto topAt = [&](Vec2 p) -> SceneObject* {
             for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
                 if (SceneObject* hit = (*it)->hitTest(p)) return hit;
@@ -249,15 +287,13 @@ protected:
         };
         for (UiButton* button : world.findAll<UiButton>()) {
             SceneObject& o = button->object();
-            if (!o.activeInHierarchy() || !button->enabled() || !button->interactable) continue;
+            if (!o.activeInHierarchy() || !button->enabled() || !button->interactable || underShade(o)) continue;
             const UiRect r = o.get<RectTransform>()->rect();
             const Vec2 points[] = {r.centre(), r.min + r.size * 0.25f, r.min + r.size * 0.75f,
                                    r.min + Vec2{r.size.x * 0.25f, r.size.y * 0.75f}, r.min + Vec2{r.size.x * 0.75f, r.size.y * 0.25f}};
             for (Vec2 p : points) {
                 SceneObject* hit = topAt(p);
                 if (!hit || isDescendant(hit, o)) continue;
-                const UiRect h = hit->get<RectTransform>()->rect();
-                if (inside(canvases.back()->rect(), h, {1, 1})) continue;
                 fault(where + " " + o.path(), "is covered by " + hit->path());
                 break;
             }

@@ -260,6 +260,11 @@ TEST_F(IconTest, OneIconOfEachGroupIsShown)
     EXPECT_EQ(shown(), 2);
     EXPECT_TRUE(panel.findChild("c")->activeSelf());
     EXPECT_EQ(s.oo.get(), panel.findChild("c")) << "the icon drawn last";
+    for (int again = 0; again < 10; ++again) {
+        panel.setActive(false);
+        panel.setActive(true);
+        EXPECT_EQ(shown(), 2) << "shown again, still one icon of each group";
+    }
 }
 
 TEST_F(IconTest, ASpentVoteIconGivesWayOnlyAfterTwentyRuns)

@@ -13,6 +13,18 @@
 
 namespace platform {
 
+namespace {
+std::string today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+} // namespace
+
 LocalGameServices::LocalGameServices(World& world, const std::filesystem::path& dataDir)
     : world_(world), profile_(dataDir.empty() ? std::filesystem::path{} : dataDir / "gameservices.json"),
       persistent_(!dataDir.empty())
@@ -115,15 +127,6 @@ std::vector<std::string> listed(const std::vector<std::string>& catalogue, const
     return out;
 }
 
-std::string today()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-    return text;
-}
 } // namespace
 
 void LocalGameServices::showLeaderboards()

@@ -24,7 +24,7 @@ TEST(LineBreaks, FollowEachLanguagesRules)
         {"あいうえ。", 40, {"あいう", "え。"}},
         // No closing bracket at a line start, no opening bracket at a line end.
         {"「あい」うえ", 30, {"「あ", "い」う", "え"}},
-        {"あい「うえ」", 30, {"あい", "「うえ」"}},
+        {"あい「うえ」", 30, {"あい", "「う", "え」"}},
         // No small kana or prolonged sound mark at a line start.
         {"あいっう", 20, {"あ", "いっ", "う"}},
         {"ちょっと", 30, {"ちょっ", "と"}},
