@@ -9,6 +9,7 @@
 #include "platform/render/TextRenderer.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Localization.hpp"
+#include "platform/ui/LocalizedText.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiButton.hpp"
@@ -32,6 +33,8 @@ struct Screen {
     std::vector<const char*> shown;
     std::vector<const char*> hidden;
     std::vector<const char*> opaque;
+    // Texts the game picks when it opens the screen: element path and key.
+    std::vector<std::pair<const char*, const char*>> keys = {};
 };
 
 // The in-game HUD, as a run shows it.
@@ -59,6 +62,7 @@ const Screen screens[] = {
     {"links", {"Canvas/title/promo"}, {}, {}}, // the panel picks one of its links
     {"update", {"Canvas/title/updatenewv", "Canvas/title/checkYo"}, {}, {}},
     {"are you sure", {"Canvas/aySure"}, {}, {}},
+    {"leave the run", with(runHud, {"Canvas/aySure"}), {"Canvas/title"}, {}, {{"Canvas/aySure/box/message", "^sure_leave"}}},
     {"share", {"Canvas/ButtonSsImg"}, {}, {}},
     {"run", runHud, {"Canvas/title"}, {}},
     {"paused", with(runHud, {"Canvas/pauseBts/pusBt"}), {"Canvas/title"}, {}},
@@ -159,6 +163,11 @@ protected:
     {
         for (const char* path : screen.shown) at(path).setActive(true);
         for (const char* path : screen.hidden) at(path).setActive(false);
+        for (const auto& [path, key] : screen.keys) {
+            auto* text = at(path).get<LocalizedText>();
+            text->key = key;
+            text->refresh();
+        }
         frames(2);
     }
 
@@ -296,6 +305,21 @@ protected:
                 if (!hit || isDescendant(hit, o)) continue;
                 fault(where + " " + o.path(), "is covered by " + hit->path());
                 break;
+            }
+            // Nor may a picture drawn later hide part of it, unless the button
+            // is the whole screen's background (a press anywhere closes).
+            auto at = std::find(drawn.begin(), drawn.end(), &o);
+            if (inside(canvases.back()->rect(), r, {1, 1})) at = drawn.end();
+            for (auto later = at; later != drawn.end(); ++later) {
+                auto* image = (*later)->get<UiImage>();
+                if (!image || !image->enabled() || image->color.a < 0.5f || isDescendant(*later, o)) continue;
+                const UiRect cover = (*later)->get<RectTransform>()->rect();
+                if (inside(canvases.back()->rect(), cover, {1, 1})) continue;
+                const UiRect both = r.intersect(cover);
+                if (both.size.x > 4 && both.size.y > 4) {
+                    fault(where + " " + o.path(), "is drawn over by " + (*later)->path());
+                    break;
+                }
             }
         }
     }
