@@ -7,6 +7,7 @@
 #include "UiTemplateFixture.hpp"
 
 #include "platform/render/TextRenderer.hpp"
+#include "platform/services/LocalGameServices.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Localization.hpp"
 #include "platform/ui/LocalizedText.hpp"
@@ -114,6 +115,7 @@ bool opaqueSprite(const UiImage& image)
 }
 
 struct ShownText {
+    std::string name;
     std::string path;
     std::string text;
     UiRect ink;  // where its glyphs are
@@ -179,6 +181,8 @@ protected:
     }
 
     void fault(const std::string& where, const std::string& what) { faults.push_back(where + ": " + what); }
+    // Fails with every fault found, one a line.
+    void report();
 
     std::vector<Canvas*> rootCanvases() const
     {
@@ -208,7 +212,7 @@ protected:
         const float leading = 0.15f * float(style.pixelSize);
         ink.min.y += leading;
         ink.size.y -= 2 * leading;
-        ShownText shown{path, text.value, ink, rect, 0.15f * float(text.fontSize), {}, order};
+        ShownText shown{text.object().name(), path, text.value, ink, rect, 0.15f * float(text.fontSize), {}, order};
         for (SceneObject* up = text.object().parent(); up; up = up->parent()) {
             auto* image = up->get<UiImage>();
             if (image && image->enabled() && image->spriteAsset &&
@@ -260,7 +264,8 @@ protected:
                 const ShownText& b = *visible[j];
                 const std::string pair = where + " " + a.path + " \"" + a.text + "\" and " + b.path + " \"" + b.text + "\"";
                 if (overlaps(inset(a.ink, 2), inset(b.ink, 2))) fault(pair, "overlap");
-                if (a.text == b.text && !isNumber(a.text)) fault(pair, "say the same");
+                // The same words twice, unless numbers or rows of one list (alike names).
+                if (a.text == b.text && !isNumber(a.text) && a.name != b.name) fault(pair, "say the same");
             }
         }
         checkButtons(where);
@@ -336,6 +341,35 @@ TEST_F(UiLayoutCheck, EveryPanelInEveryLanguageIsLaidOutCleanly)
             close(screen);
         }
     }
+    report();
+}
+
+// The screens the local game services build in code, over the title.
+TEST_F(UiLayoutCheck, TheGameServicesScreensInEveryLanguageAreLaidOutCleanly)
+{
+    LocalGameServices services(world, {});
+    services.loadCatalogue(testing_support::assets / "gameservices.json");
+    services.signIn({});
+    services.reportScore(1234567, "runners_high", {});
+    services.reportProgress("baby_runner", 100, {});
+    services.reportProgress("5stars_in_12stages", 42, {});
+    const Screen overTitle{"", {}, {}, {}};
+    for (const char* language : Localization::kLanguages) {
+        localization.setLanguage(language);
+        for (const bool leaderboards : {true, false}) {
+            if (leaderboards) services.showLeaderboards();
+            else services.showAchievements();
+            frames();
+            check(std::string(language) + (leaderboards ? " leaderboards:" : " achievements:"), overTitle);
+        }
+        world.destroy(*world.find(LocalGameServices::screenName));
+        frames();
+    }
+    report();
+}
+
+void UiLayoutCheck::report()
+{
     std::string report;
     for (const std::string& f : faults) report += f + "\n";
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << report;

@@ -51,9 +51,21 @@ public:
     void row(int index, const std::string& title, const std::string& value, Color valueColor)
     {
         const float y = panelY + panelSize.y / 2 - 120 - rowHeight * float(index);
-        const float half = (panelSize.x - 80) / 2;
-        label("title", {-half / 2 - 30, y}, {half + 60, rowHeight}, title, 26, ink, TextAlign::Left);
-        label("value", {half / 2 + 30, y}, {half - 60, rowHeight}, value, 26, valueColor, TextAlign::Right);
+        // Inside the panel's margins: the title on the left 60 %, the value on the rest.
+        const float left = -panelSize.x / 2 + 40;
+        const float width = panelSize.x - 80;
+        const float split = left + width * 0.6f;
+        label("title", {(left + split) / 2, y}, {split - left, rowHeight}, title, 26, ink, TextAlign::Left);
+        label("value", {(split + left + width) / 2, y}, {left + width - split, rowHeight}, value, 26, valueColor,
+              TextAlign::Right);
+    }
+
+    // A quieter line under a row, indented.
+    void note(int index, const std::string& text)
+    {
+        const float y = panelY + panelSize.y / 2 - 120 - rowHeight * float(index);
+        const float width = panelSize.x - 120;
+        label("note", {20, y}, {width, rowHeight}, text, 22, faint, TextAlign::Left);
     }
 
     void closeButton()
@@ -102,12 +114,10 @@ void showLeaderboardScreen(World& world, const std::string& name, const std::vec
     screen.heading(words(world, "gs_leaderboards", "Leaderboards"));
     int index = 0;
     for (const LeaderboardEntry& board : boards) {
-        screen.row(index++, words(world, "gs_" + board.id, board.id), "", ink);
-        if (board.best < 0) {
-            screen.row(index++, "", words(world, "gs_none", "No score posted yet"), faint);
-        } else {
-            screen.row(index++, "   1.  " + words(world, "gs_you", "You") + "   " + board.date, std::to_string(board.best), gold);
-        }
+        const bool posted = board.best >= 0;
+        screen.row(index++, words(world, "gs_" + board.id, board.id), posted ? std::to_string(board.best) : "", gold);
+        screen.note(index++, posted ? "1.  " + words(world, "gs_you", "You") + "   " + board.date
+                                    : words(world, "gs_none", "No score posted yet"));
         ++index; // a gap between boards
     }
     screen.closeButton();

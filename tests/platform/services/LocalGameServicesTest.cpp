@@ -142,8 +142,8 @@ TEST_F(LocalGameServicesTest, ScreensListTheWholeCatalogueWithRankDateAndState)
     char day[16];
     const std::time_t now = std::time(nullptr);
     std::strftime(day, sizeof day, "%Y-%m-%d", std::localtime(&now));
-    EXPECT_EQ(screenTexts(world), (std::vector<std::string>{"Leaderboards", "runners_high", "   1.  You   " + std::string(day),
-                                                           "77", "long_runner", "No score posted yet", "Close"}));
+    EXPECT_EQ(screenTexts(world), (std::vector<std::string>{"Leaderboards", "runners_high", "77", "1.  You   " + std::string(day),
+                                                           "long_runner", "No score posted yet", "Close"}));
 
     services.showAchievements();
     frames();
