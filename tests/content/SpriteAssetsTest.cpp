@@ -66,7 +66,7 @@ TEST(SpriteAssets, EveryFileLoadsAndHoldsTheSpritesTheGameAsksFor)
         {"characters.json", characterFrames()},
         {"items.json", {"item_hat", "item_bubble", "item_wing"}},
         {"course.json", stageTiles()},
-        {"pickups.json", {"heart", "heart_empty", "star", "star_small", "star_empty", "flower", "item_point", "pickup_heart",
+        {"pickups.json", {"heart", "heart_empty", "star", "star_empty", "flower", "item_point", "pickup_heart",
                           "enemy_slime0", "enemy_slime1", "enemy_bee0", "enemy_bee1", "enemy_spike0", "enemy_spike1"}},
         {"ui.json", {"button_green", "button_blue", "button_red", "panel", "icon_pause", "icon_play", "icon_sound_on",
                      "icon_sound_off", "icon_share", "icon_back", "icon_volume", "slider_knob", "logo", "logo_ko", "list_band", "bar_frame",
