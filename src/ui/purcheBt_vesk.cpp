@@ -107,6 +107,7 @@ void purcheBt_vesk::choose()
     if (list) {
         show(list->findChild(confirmName), true);
         show(list->findChild("ccbt"), true);
+        show(list->findChild("ccbt/ask"), true);
         show(list->findChild("ccbt/alreadyGi"), false);
     }
 }
@@ -154,7 +155,10 @@ void purcheBt_vesk::buy(const std::string& key)
         if (auto* animator = preview->get<Animator>()) animator->setEnabled(false);
     }
     // The dialog stays to say so, over the list with the friend now wearing it.
-    if (SceneObject* list = listView()) show(list->findChild(confirmName), false);
+    if (SceneObject* list = listView()) {
+        show(list->findChild(confirmName), false);
+        show(list->findChild("ccbt/ask"), false);
+    }
     say("^bought");
 }
 
