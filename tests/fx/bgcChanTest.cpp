@@ -1,6 +1,7 @@
 #include "fx/BackgroundFixture.hpp"
 
 #include "world/ranScaleNgo.hpp"
+#include "support/CaseNames.hpp"
 
 namespace fx_test {
 namespace {
@@ -181,7 +182,7 @@ TEST_P(bgcChanClouds, TheCloudLayerShowsWithinItsAltitudeBand)
 
 INSTANTIATE_TEST_SUITE_P(Altitudes, bgcChanClouds,
                          ::testing::Values(CloudsCase{2000, false}, CloudsCase{2001, true}, CloudsCase{7499, true},
-                                           CloudsCase{7500, false}));
+                                           CloudsCase{7500, false}), testing_support::caseName);
 
 struct OfferCase {
     const char* name;

@@ -4,6 +4,7 @@
 #include "ui/CharacterFixture.hpp"
 
 #include <gtest/gtest.h>
+#include "support/CaseNames.hpp"
 
 using character_test::CharacterTest;
 
@@ -34,7 +35,7 @@ TEST_P(Browsing, WrapsAroundBothEnds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, Browsing,
-                         ::testing::Values(BrowseCase{2, true, 0}, BrowseCase{0, false, 2}, BrowseCase{0, true, 1}));
+                         ::testing::Values(BrowseCase{2, true, 0}, BrowseCase{0, false, 2}, BrowseCase{0, true, 1}), testing_support::caseName);
 
 TEST_F(CharacterTest, TheEntriesShowPictureAndPriceAndTheOpenShopSwapsTheTitleImages)
 {

@@ -3,6 +3,7 @@
 #include "platform/store/Store.hpp"
 
 #include <algorithm>
+#include "support/CaseNames.hpp"
 
 namespace world_test {
 namespace {
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Ladder, ScoreLadder,
                          ::testing::Values(LadderCase{2, 200, "", 2}, LadderCase{2, 301, "happy", 3},
                                            LadderCase{0, 31, "baby", 1}, LadderCase{0, 30, "", 0},
                                            LadderCase{0, 800, "baby", 1}, LadderCase{4, 701, "raising", 5},
-                                           LadderCase{5, 9999, "", 5}));
+                                           LadderCase{5, 9999, "", 5}), testing_support::caseName);
 
 TEST_F(ResultTest, NoReporterStillCountsTheAchievement)
 {
