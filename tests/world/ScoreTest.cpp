@@ -112,6 +112,23 @@ TEST_F(ResultTest, CountsTheBestUpInTensThenOnes)
     EXPECT_EQ(highscore.shown, expected);
 }
 
+TEST_F(ResultTest, TheHudsBestEndsOnThePanelsNumber)
+{
+    platform::SceneObject& hudObject = textObject("score");
+    Score& hud = hudObject.add<Score>();
+    frames(1);
+    state->Bscore = 18;
+    state->heartN = 0;
+    hud.score = 20;
+    hud.previousScore = 18;
+    hud.itemScrup(); // the best counts up slowly on the HUD
+    result.rstp();
+    for (int k = 0; k < 400 && result.isSequenceRunning("rst"); ++k) frames(1);
+    EXPECT_EQ(highscore.shown.back(), "20");
+    EXPECT_EQ(hudObject.get<ShownText>()->text(), "Best: 20");
+    EXPECT_FALSE(hud.isSequenceRunning("dururuk"));
+}
+
 TEST_F(ResultTest, BarStopsAtTheFirstValueNotBelowTheTarget)
 {
     auto& spawner = *marker.get<delNcre>();
