@@ -75,6 +75,25 @@ TEST_F(bgcChanTest, ASecondEntryRestartsFromTheColourReachedWithASecondFadeBesid
     expectColor(sky.backgroundColor, red);
 }
 
+TEST_F(bgcChanTest, ANightSkyDimsTheSunAwayADaySkyKeepsIt)
+{
+    struct Case {
+        const char* name;
+        Color sky;
+        bool dims;
+    };
+    const Case cases[] = {{"night", {0.41f, 0.47f, 0.66f, 1}, true}, {"dusk", {0.63f, 0.66f, 0.78f, 1}, false}};
+    for (const Case& c : cases) {
+        backgroundCamera();
+        frames(1);
+        auto* flare = world.find("Camera_bg")->get<lensFlareCon>();
+        enter(fadeTrigger(c.sky));
+        EXPECT_EQ(flare->isSequenceRunning("dim"), c.dims) << c.name;
+        world.destroy(flare->object());
+        frames(1);
+    }
+}
+
 struct StageCase {
     const char* name;
     int stage;
