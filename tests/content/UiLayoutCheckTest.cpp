@@ -6,6 +6,7 @@
 
 #include "UiTemplateFixture.hpp"
 
+#include "platform/render/TextLayout.hpp"
 #include "platform/render/TextRenderer.hpp"
 #include "platform/services/LocalGameServices.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +76,15 @@ const Screen screens[] = {
     {"ending", {"Canvas/ending/ending1"}, {"Canvas/title"}, {}},
     {"the end", {"Canvas/ending/ending2"}, {"Canvas/title"}, {}},
 };
+
+std::string describe(const UiRect& r)
+{
+    auto n = [](float v) { return std::to_string(int(std::lround(v))); };
+    return "(" + n(r.min.x) + ", " + n(r.min.y) + ")-(" + n(r.max().x) + ", " + n(r.max().y) + ")";
+}
+
+// The pixels of the panel sprite's frame on each side, before its inside.
+constexpr int panelFrame = 4;
 
 bool overlaps(const UiRect& a, const UiRect& b)
 {
@@ -209,6 +220,18 @@ protected:
         if (text.verticalAlignment == TextVerticalAlign::Bottom) top = rect.min.y + size.y;
         // The line box less the outline and the leading above and below the glyphs.
         UiRect ink = inset({{x, top - size.y}, size}, pad);
+        if (style.wrapWidth > 0) {
+            // A wrapped text's box is the wrap width; its glyphs only the widest line.
+            float widest = 0;
+            const auto width = [&](std::string_view line) { return fonts.measure(line, style.pixelSize); };
+            for (const std::string& line : layoutLines(text.value, style.wrapWidth, width)) {
+                widest = std::max(widest, float(width(line)));
+            }
+            const float spare = ink.size.x - widest;
+            if (text.alignment == TextAlign::Center) ink.min.x += spare / 2;
+            if (text.alignment == TextAlign::Right) ink.min.x += spare;
+            ink.size.x = widest;
+        }
         const float leading = 0.15f * float(style.pixelSize);
         ink.min.y += leading;
         ink.size.y -= 2 * leading;
@@ -218,6 +241,13 @@ protected:
             if (image && image->enabled() && image->spriteAsset &&
                 (image->spriteAsset.name == "panel" || image->spriteAsset.name.rfind("button_", 0) == 0)) {
                 shown.panel = up->get<RectTransform>()->rect();
+                // A panel's frame is no place for text: only its inside, within the frame's pixels.
+                if (image->spriteAsset.name == "panel") {
+                    const Image& pixels = image->spriteAsset->sprite.image;
+                    const Vec2 frame{shown.panel->size.x * float(panelFrame) / float(pixels.width()),
+                                     shown.panel->size.y * float(panelFrame) / float(pixels.height())};
+                    shown.panel = UiRect{shown.panel->min + frame, shown.panel->size - frame * 2};
+                }
                 break;
             }
         }
@@ -255,7 +285,7 @@ protected:
         for (const ShownText* t : visible) {
             const std::string at = where + " " + t->path + " \"" + t->text + "\"";
             if (!inside(t->ink, t->rect, {1, t->slack})) fault(at, "overflows its rectangle");
-            if (t->panel && !inside(t->ink, *t->panel, {0, 0})) fault(at, "overflows its panel");
+            if (t->panel && !inside(t->ink, *t->panel, {0, 0})) fault(at, "overflows its panel's inside " + describe(*t->panel) + " at " + describe(t->ink));
             if (!inside(t->ink, canvasRect, {0, 0})) fault(at, "leaves the screen");
         }
         for (std::size_t i = 0; i < visible.size(); ++i) {
