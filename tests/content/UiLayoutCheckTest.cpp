@@ -16,6 +16,7 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiButton.hpp"
 #include "platform/ui/UiImage.hpp"
+#include "ui/buttonX.hpp"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,8 @@ struct Screen {
     std::vector<const char*> opaque;
     // Texts the game picks when it opens the screen: element path and key.
     std::vector<std::pair<const char*, const char*>> keys = {};
+    // What the game does once the screen is open, before it is judged.
+    void (*then)(World&) = nullptr;
 };
 
 // The in-game HUD, as a run shows it.
@@ -75,6 +78,8 @@ const Screen screens[] = {
     {"award", with(runHud, {"Canvas/extra"}), {"Canvas/title"}, {}},
     {"ending", {"Canvas/ending/ending1"}, {"Canvas/title"}, {}},
     {"the end", {"Canvas/ending/ending2"}, {"Canvas/title"}, {}},
+    {"the end, congratulated", {"Canvas/ending/ending2"}, {"Canvas/title"}, {}, {},
+     [](World& w) { w.findPath("Canvas/ending/ending2")->get<buttonX>()->veskEndCong(); }},
 };
 
 std::string describe(const UiRect& r)
@@ -182,6 +187,10 @@ protected:
             text->refresh();
         }
         frames(2);
+        if (screen.then) {
+            screen.then(world);
+            frames(2);
+        }
     }
 
     void close(const Screen& screen)
@@ -280,7 +289,8 @@ protected:
         };
         std::vector<const ShownText*> visible;
         for (const ShownText& t : texts) {
-            if (!hidden(t)) visible.push_back(&t);
+            // A text wholly off the screen waits to slide in; it is not seen.
+            if (!hidden(t) && overlaps(t.ink, canvasRect)) visible.push_back(&t);
         }
         for (const ShownText* t : visible) {
             const std::string at = where + " " + t->path + " \"" + t->text + "\"";
