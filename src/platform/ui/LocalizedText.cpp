@@ -22,7 +22,7 @@ void LocalizedText::refresh()
     // Any text element: a UI Text, or a text in the world.
     auto* text = object().get<TextHolder>();
     if (!text) {
-        logLine("LocalizedText on " + object().path() + " has no text element to show " + key);
+        logWarning("LocalizedText on " + object().path() + " has no text element to show " + key);
         return;
     }
     auto* localization = world().subsystem<Localization>();
