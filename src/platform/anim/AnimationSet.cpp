@@ -28,6 +28,27 @@ std::size_t AnimationClip::frameAt(double seconds) const
     return static_cast<std::size_t>(std::min(frame, count - 1));
 }
 
+double AnimationClip::length() const
+{
+    if (frames.empty()) return scale.empty() ? 0 : scale.back().time;
+    return static_cast<double>(frames.size()) / fps;
+}
+
+float AnimationClip::scaleAt(double seconds) const
+{
+    if (scale.empty()) return 1;
+    const double length = this->length();
+    double at = std::max(0.0, seconds);
+    // With the frames' slack, a lap just ended shows the loop's start.
+    at = loop && length > 0 ? std::fmod(at + kFrameSlack, length) : std::min(at, length);
+    auto next = std::find_if(scale.begin(), scale.end(), [at](const ScaleKey& key) { return key.time > at; });
+    if (next == scale.begin()) return next->factor;
+    if (next == scale.end()) return scale.back().factor;
+    const ScaleKey& before = *(next - 1);
+    const double along = (at - before.time) / (next->time - before.time);
+    return static_cast<float>(before.factor + (next->factor - before.factor) * along);
+}
+
 std::optional<std::size_t> AnimationSet::stateIndex(std::string_view stateName) const
 {
     return indexOf(states, stateName, [](const AnimationState& s) -> const std::string& { return s.name; });

@@ -24,18 +24,30 @@ struct AnimationEvent {
     OpArg arg;
 };
 
+// A key of a clip's scale track: at clip time `time` the object is its rest
+// scale x `factor`; between keys the factor moves linearly.
+struct ScaleKey {
+    double time = 0;
+    float factor = 1;
+};
+
 struct AnimationClip {
     std::string name;
-    std::vector<Asset<SpriteAsset>> frames; // at least one, resolved when loaded
+    std::vector<Asset<SpriteAsset>> frames; // resolved when loaded; empty only with a scale track
     float fps = 10;                         // frames per clip second, > 0
     bool loop = true;
     std::vector<AnimationEvent> events;     // in time order
+    std::vector<ScaleKey> scale;            // in time order; empty: the clip leaves the scale at rest
 
-    // Clip seconds for one pass over every frame.
-    double length() const { return static_cast<double>(frames.size()) / fps; }
+    // Clip seconds for one pass: over every frame, or to the last scale key
+    // of a clip without frames.
+    double length() const;
     // The frame shown at clip time `seconds` (>= 0): wraps when looping, holds
-    // the last frame otherwise.
+    // the last frame otherwise. Only for a clip with frames.
     std::size_t frameAt(double seconds) const;
+    // The scale factor at clip time `seconds` (>= 0), wrapping or holding like
+    // frameAt; 1 without a scale track.
+    float scaleAt(double seconds) const;
 };
 
 struct AnimationState {

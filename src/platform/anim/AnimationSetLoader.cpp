@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
@@ -86,7 +87,7 @@ private:
     AnimationClip readClip(const std::string& name, const json& value)
     {
         const std::string where = file_ + ": clip " + inQuotes(name);
-        checkObject(value, where, {"frames", "fps", "loop", "events"});
+        checkObject(value, where, {"frames", "fps", "loop", "events", "scale"});
         AnimationClip clip;
         clip.name = name;
         clip.fps = static_cast<float>(number(value, "fps", 10, where));
@@ -95,8 +96,11 @@ private:
             if (!value.at("loop").is_boolean()) fail(where, "\"loop\" must be true or false");
             clip.loop = value.at("loop").get<bool>();
         }
+        if (value.contains("scale")) readScale(clip, value.at("scale"), where);
         const json& frames = value.value("frames", json());
-        if (!frames.is_array() || frames.empty()) fail(where, "\"frames\" must be a list of at least one sprite name");
+        if (!(frames.is_null() && !clip.scale.empty()) && (!frames.is_array() || frames.empty())) {
+            fail(where, "\"frames\" must be a list of at least one sprite name (a clip may leave it out only with a \"scale\" track)");
+        }
         for (const json& frame : frames) {
             if (!frame.is_string()) fail(where, "every frame must be a sprite name, got " + jsonTypeName(frame));
             const auto spriteName = frame.get<std::string>();
@@ -105,7 +109,29 @@ private:
             clip.frames.push_back({spriteName, std::move(sprite)});
         }
         if (value.contains("events")) readEvents(clip, value.at("events"), where);
+        if (frames.is_null() && !(clip.length() > 0)) fail(where, "a clip without frames needs a scale key after time 0");
+        if (!clip.scale.empty() && clip.scale.back().time > clip.length() + 1e-9) {
+            fail(where, "\"scale\" has a key after the clip's end");
+        }
         return clip;
+    }
+
+    // [[time, factor], ...]: times from 0 and rising, factors above 0.
+    static void readScale(AnimationClip& clip, const json& keys, const std::string& clipWhere)
+    {
+        if (!keys.is_array() || keys.empty()) fail(clipWhere, "\"scale\" must be a list of [time, factor] keys");
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const std::string where = clipWhere + ", scale key " + std::to_string(i + 1);
+            const json& key = keys[i];
+            if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number()) {
+                fail(where, "a key must be [time, factor], got " + key.dump());
+            }
+            const ScaleKey read{key[0].get<double>(), key[1].get<float>()};
+            if (!(read.time >= 0) || !std::isfinite(read.time)) fail(where, "the time must be 0 or more");
+            if (!clip.scale.empty() && !(read.time > clip.scale.back().time)) fail(where, "the times must rise");
+            if (!(read.factor > 0) || !std::isfinite(read.factor)) fail(where, "the factor must be above 0");
+            clip.scale.push_back(read);
+        }
     }
 
     void readEvents(AnimationClip& clip, const json& events, const std::string& clipWhere)

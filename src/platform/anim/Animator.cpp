@@ -110,6 +110,8 @@ void Animator::onEnable()
     if (syncSet()) showFrame();
 }
 
+void Animator::onDisable() { settle(); }
+
 void Animator::update()
 {
     if (!syncSet()) return;
@@ -125,6 +127,7 @@ bool Animator::syncSet()
 {
     if (animationSet.value != playing_) {
         playing_ = animationSet.value;
+        if (!playing_) settle();
         restart();
     }
     return playing_ != nullptr;
@@ -223,11 +226,31 @@ bool Animator::holds(const AnimationCondition& condition) const
 
 void Animator::showFrame()
 {
+    showScale();
+    if (clip().frames.empty()) return;
     const Asset<SpriteAsset>& frame = clip().frames[clip().frameAt(clipTime_)];
     for (const auto& component : object().components()) {
         auto* holder = dynamic_cast<SpriteHolder*>(component.get());
         if (holder && holder->sprite().value != frame.value) holder->setSprite(frame);
     }
+}
+
+void Animator::showScale()
+{
+    const AnimationClip& current = clip();
+    if (current.scale.empty()) {
+        settle();
+        return;
+    }
+    if (!restScale_) restScale_ = object().localScale();
+    object().setLocalScale(*restScale_ * current.scaleAt(clipTime_));
+}
+
+void Animator::settle()
+{
+    if (!restScale_) return;
+    object().setLocalScale(*restScale_);
+    restScale_.reset();
 }
 
 bool Animator::knows(const std::optional<std::size_t>& index, const char* what, const std::string& name) const

@@ -67,6 +67,13 @@ TEST_F(AnimationSetLoaderTest, MistakesNameTheFileAndThePlace)
          {"transition 1", "exactly one comparison"}},
         {R"({"clips": {"c": {"frames": ["a0"]}}, "triggers": ["exit"], "states": {"s": {"clip": "c"}}})", {"\"exit\""}},
         {R"({"clips": {"c": {"frames": ["a0"], "lop": true}}, "states": {"s": {"clip": "c"}}})", {"clip \"c\"", "unknown key \"lop\""}},
+        {R"({"clips": {"c": {"scale": [[0, 1], [0.5]]}}, "states": {"s": {"clip": "c"}}})", {"scale key 2", "[time, factor]"}},
+        {R"({"clips": {"c": {"scale": [[0, 1], [0, 2]]}}, "states": {"s": {"clip": "c"}}})", {"scale key 2", "rise"}},
+        {R"({"clips": {"c": {"scale": [[0, 1], [1, 0]]}}, "states": {"s": {"clip": "c"}}})", {"scale key 2", "above 0"}},
+        {R"({"clips": {"c": {"scale": [[0, 1]]}}, "states": {"s": {"clip": "c"}}})", {"clip \"c\"", "after time 0"}},
+        {R"({"clips": {"c": {"frames": ["a0"], "scale": [[0, 1], [0.5, 2]]}}, "states": {"s": {"clip": "c"}}})",
+         {"clip \"c\"", "after the clip's end"}},
+        {R"({"clips": {"c": {"fps": 4}}, "states": {"s": {"clip": "c"}}})", {"clip \"c\"", "frames"}},
         {R"({"clips": {"c": {"frames": ["a0"]}}})", {"bad.json", "states"}},
         {R"({"clips": )", {"bad.json", "not valid JSON"}},
     };
