@@ -10,6 +10,13 @@ namespace {
 // would appear a frame late after five deltas of 0.02 s.
 constexpr double kFrameSlack = 1e-6;
 
+float mix(float a, float b, float along) { return a + (b - a) * along; }
+
+Color mix(Color a, Color b, float along)
+{
+    return {mix(a.r, b.r, along), mix(a.g, b.g, along), mix(a.b, b.b, along), mix(a.a, b.a, along)};
+}
+
 template <class List, class Name>
 std::optional<std::size_t> indexOf(const List& list, std::string_view wanted, Name name)
 {
@@ -30,23 +37,27 @@ std::size_t AnimationClip::frameAt(double seconds) const
 
 double AnimationClip::length() const
 {
-    if (frames.empty()) return scale.empty() ? 0 : scale.back().time;
-    return static_cast<double>(frames.size()) / fps;
+    if (!frames.empty()) return static_cast<double>(frames.size()) / fps;
+    return std::max(scale.empty() ? 0 : scale.back().time, color.empty() ? 0 : color.back().time);
 }
 
-float AnimationClip::scaleAt(double seconds) const
+float AnimationClip::scaleAt(double seconds) const { return trackAt(scale, seconds, 1.0f); }
+
+Color AnimationClip::colorAt(double seconds) const { return trackAt(color, seconds, Color{}); }
+
+template <class Value>
+Value AnimationClip::trackAt(const std::vector<TrackKey<Value>>& keys, double seconds, Value none) const
 {
-    if (scale.empty()) return 1;
+    if (keys.empty()) return none;
     const double length = this->length();
     double at = std::max(0.0, seconds);
     // With the frames' slack, a lap just ended shows the loop's start.
     at = loop && length > 0 ? std::fmod(at + kFrameSlack, length) : std::min(at, length);
-    auto next = std::find_if(scale.begin(), scale.end(), [at](const ScaleKey& key) { return key.time > at; });
-    if (next == scale.begin()) return next->factor;
-    if (next == scale.end()) return scale.back().factor;
-    const ScaleKey& before = *(next - 1);
-    const double along = (at - before.time) / (next->time - before.time);
-    return static_cast<float>(before.factor + (next->factor - before.factor) * along);
+    auto next = std::find_if(keys.begin(), keys.end(), [at](const TrackKey<Value>& key) { return key.time > at; });
+    if (next == keys.begin()) return next->value;
+    if (next == keys.end()) return keys.back().value;
+    const TrackKey<Value>& before = *(next - 1);
+    return mix(before.value, next->value, static_cast<float>((at - before.time) / (next->time - before.time)));
 }
 
 std::optional<std::size_t> AnimationSet::stateIndex(std::string_view stateName) const

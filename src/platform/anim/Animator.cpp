@@ -226,7 +226,7 @@ bool Animator::holds(const AnimationCondition& condition) const
 
 void Animator::showFrame()
 {
-    showScale();
+    showTracks();
     if (clip().frames.empty()) return;
     const Asset<SpriteAsset>& frame = clip().frames[clip().frameAt(clipTime_)];
     for (const auto& component : object().components()) {
@@ -235,22 +235,50 @@ void Animator::showFrame()
     }
 }
 
-void Animator::showScale()
+void Animator::showTracks()
 {
     const AnimationClip& current = clip();
     if (current.scale.empty()) {
-        settle();
+        settleScale();
+    } else {
+        if (!restScale_) restScale_ = object().localScale();
+        object().setLocalScale(*restScale_ * current.scaleAt(clipTime_));
+    }
+    if (current.color.empty()) {
+        settleColors();
         return;
     }
-    if (!restScale_) restScale_ = object().localScale();
-    object().setLocalScale(*restScale_ * current.scaleAt(clipTime_));
+    if (restColors_.empty()) {
+        for (const auto& component : object().components()) {
+            if (auto* tinted = dynamic_cast<Tinted*>(component.get())) restColors_.push_back({component, tinted->tint()});
+        }
+    }
+    const Color tint = current.colorAt(clipTime_);
+    for (const RestColor& rest : restColors_) {
+        if (auto* tinted = dynamic_cast<Tinted*>(rest.component.lock().get())) {
+            tinted->setTint({rest.color.r * tint.r, rest.color.g * tint.g, rest.color.b * tint.b, rest.color.a * tint.a});
+        }
+    }
 }
 
 void Animator::settle()
 {
-    if (!restScale_) return;
-    object().setLocalScale(*restScale_);
+    settleScale();
+    settleColors();
+}
+
+void Animator::settleScale()
+{
+    if (restScale_) object().setLocalScale(*restScale_);
     restScale_.reset();
+}
+
+void Animator::settleColors()
+{
+    for (const RestColor& rest : restColors_) {
+        if (auto* tinted = dynamic_cast<Tinted*>(rest.component.lock().get())) tinted->setTint(rest.color);
+    }
+    restColors_.clear();
 }
 
 bool Animator::knows(const std::optional<std::size_t>& index, const char* what, const std::string& name) const

@@ -17,18 +17,20 @@
 //      conditions are consumed; other set triggers stay set. At most one
 //      transition per update; the new state starts at clip time 0;
 //   4. set the frame's sprite on every SpriteHolder of the object (a clip
-//      without frames leaves the sprite), and scale the object to its rest
-//      scale x the clip's scale factor.
-// A disabled animator does not advance. The rest scale is the object's scale
-// when a clip with a scale track began to play; a state whose clip has none,
-// and disabling the animator, put the object back at rest, so a highlight
-// ends at its resting look whenever it is switched off. Names that the set does not know are
+//      without frames leaves the sprite), scale the object to its rest scale
+//      x the clip's scale track and tint every Tinted component of the
+//      object with its rest colour x the clip's colour track.
+// A disabled animator does not advance. The rest look (scale, colours) is
+// the object's when a clip with that track began to play; a state whose clip
+// has no such track, and disabling the animator, put it back at rest, so a
+// highlight ends at its resting look whenever it is switched off. Names that the set does not know are
 // logged and ignored.
 
 #include "platform/anim/AnimationSet.hpp"
 #include "platform/scene/Behaviour.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -87,8 +89,10 @@ private:
     void takeTransition();
     bool holds(const AnimationCondition& condition) const;
     void showFrame();
-    void showScale();
+    void showTracks();
     void settle();
+    void settleScale();
+    void settleColors();
     const AnimationClip& clip() const;
     bool knows(const std::optional<std::size_t>& index, const char* what, const std::string& name) const;
 
@@ -100,6 +104,11 @@ private:
     std::vector<int> integers_;
     std::vector<bool> triggers_;
     std::optional<Vec3> restScale_; // set while a scale track holds the object
+    struct RestColor {
+        std::weak_ptr<Behaviour> component;
+        Color color;
+    };
+    std::vector<RestColor> restColors_; // filled while a colour track holds the object
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/anim/AnimFixture.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/ui/Text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -259,6 +260,25 @@ TEST_F(ScaleTrackTest, TheRestScaleIsTakenWhenAScaleTrackStartsAndALoopWraps)
     animator.play("pulse");
     frames(5);
     EXPECT_NEAR(scaleNow(), 3 * 1.5, 1e-4);
+}
+
+TEST_F(ScaleTrackTest, AColourTrackTintsTheTextFromItsRestColourAndDisablingRestoresIt)
+{
+    auto& label = object.add<platform::Text>();
+    label.color = {1, 1, 1, 0.5f};
+    const auto flash = makeSet(R"({
+      "clips": {"flash": {"color": [[0, [1, 1, 1]], [0.2, [1, 0.5, 0, 1]]], "loop": false}},
+      "states": {"flash": {"clip": "flash"}}})", "flash.json");
+    animator.setAnimationSet(flash);
+    frames(5); // halfway
+    EXPECT_NEAR(label.color.g, 0.75f, 1e-4);
+    EXPECT_NEAR(label.color.b, 0.5f, 1e-4);
+    EXPECT_NEAR(label.color.a, 0.5f, 1e-4) << "alpha 1 keeps the rest alpha";
+    frames(10); // held at the end
+    EXPECT_NEAR(label.color.g, 0.5f, 1e-4);
+    EXPECT_FLOAT_EQ(scaleNow(), 2) << "no scale track: the scale stays";
+    animator.setEnabled(false);
+    EXPECT_EQ(label.color, (platform::Color{1, 1, 1, 0.5f}));
 }
 
 class AnimationEventTest : public AnimFixture {
