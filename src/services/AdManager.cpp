@@ -152,6 +152,8 @@ void AdManager::bosang()
         heart_reward::grant(world(), effect, object().position(), object().rotation());
     } else if (bName == "rewardAd" || bName == "inters30") {
         startSequence(rwdCoin(ran), "rwdCoin");
+        // The flower video's own item ("rr_reward") shows while its flowers count up.
+        if (bName == "rewardAd") startSequence(bosangEft(bName), "bosangEft");
         amoun = ran;
         if (state) {
             state->flowerN += amoun;

@@ -98,6 +98,11 @@ TEST(PlacementsInPlay, TheTitlesFlowerVideoCountsItsFlowersUpOnTheCounterAndClea
     int gems = 0;
     for (const auto& o : after["objects"]) gems += o["path"] == "basic/rr_gem_rwd(Clone)";
     EXPECT_EQ(gems, 0) << "the gems went again";
+    int gemsCounting = 0;
+    for (const auto& o : counting["objects"]) gemsCounting += o["path"] == "basic/rr_gem_rwd(Clone)";
+    EXPECT_GT(gemsCounting, 0) << "gems fly while it counts";
+    EXPECT_TRUE(active(counting, "basic/rollobj/objitemui/ptc")) << "the reward's item shows, sparkling";
+    EXPECT_FALSE(hasObject(after, "basic/rollobj/objitemui")) << "and goes";
     expectShot(run, "coin_counter");
 }
 
