@@ -196,3 +196,26 @@ TEST(PlacementsInPlay, HighlightsPlayAndComeToRestWhenSwitchedOff)
     EXPECT_TRUE(lit(off, "Canvas/title/achiev"));
     for (const char* shot : {"title_pop", "best_pulse", "best_rest", "buttons_glow", "glow_off"}) expectShot(run, shot);
 }
+
+TEST(PlacementsInPlay, TheLargeBossReachesThePlayerAndTheFightWithItLasts)
+{
+    const ScenarioRun run("boss_fight", "--scene killBugEvent --seed 3");
+    ASSERT_EQ(run.result().exitCode, 0) << run.result().output;
+    auto bossX = [](const json& dump) { return objectAt(dump, "bossBugHulk(Clone)")["position"][0].get<float>(); };
+    auto health = [](const json& dump) { return objectAt(dump, "player")["behaviours"]["bugPlayerHealth"]["health"].get<float>(); };
+    const float playerX = objectAt(run.dump("boss_coming"), "player")["position"][0].get<float>();
+    const auto coming = run.dump("boss_coming");
+    const auto met = run.dump("boss_met");
+    const auto back = run.dump("boss_backs_off");
+    const auto again = run.dump("boss_again");
+    EXPECT_GT(bossX(coming), playerX + 3) << "on its way, past where the old rock stopped it";
+    EXPECT_FLOAT_EQ(health(coming), 53);
+    EXPECT_LT(bossX(met), playerX + 1.5f) << "at the player";
+    EXPECT_FLOAT_EQ(health(met), 53 - 8) << "one bite of the scene's boss damage";
+    EXPECT_GT(bossX(back), bossX(met) + 1) << "it backs off";
+    EXPECT_LT(bossX(again), playerX + 1.5f) << "and comes back";
+    EXPECT_GT(health(again), 0) << "the fight lasts";
+    EXPECT_FLOAT_EQ(again["timeScale"].get<float>(), 1);
+    expectShot(run, "boss_met");
+    expectShot(run, "boss_again");
+}
