@@ -13,7 +13,6 @@ using namespace platform;
 namespace {
 constexpr Vec3 hurtFlashAt{-9, -2, -9.9f};
 constexpr Vec3 gameOverAt{-8.78f, -0.79f, -9.92f};
-constexpr int bossDamage = 30;
 constexpr int midBossDamage = 20;
 constexpr int bugDamage = 10;
 constexpr int bombBugDamage = 30;
@@ -34,6 +33,7 @@ const ClassInfo& bugPlayerHealth::info()
                                       .field("junaFalling", &bugPlayerHealth::junaFalling)
                                       .field("hurtForce", &bugPlayerHealth::hurtForce)
                                       .field("damageAmount", &bugPlayerHealth::damageAmount)
+                                      .field("bossDamage", &bugPlayerHealth::bossDamage)
                                       .field("healthBar", &bugPlayerHealth::healthBar)
                                       .field("lastHitTime", &bugPlayerHealth::lastHitTime)
                                       .field("healthScale", &bugPlayerHealth::healthScale)

@@ -119,6 +119,8 @@ platform::Sequence Score::bestCountUp()
     // A run abandoned during the count-up resets the score to 0: the best stays.
     if (auto* state = eventCon::instance()) state->raiseBest(score);
     showText("Best: " + std::to_string(score));
+    // A run abandoned meanwhile is back on the title, whose best label rests.
+    if (world().find("title")) co_return;
     if (auto* scoreText = world().find("score")) {
         if (auto* animator = scoreText->get<platform::Animator>(); animator && !animator->enabled()) animator->setEnabled(true);
     }

@@ -1,5 +1,6 @@
 #include "world/CourseFixture.hpp"
 
+#include "platform/anim/Animator.hpp"
 #include "platform/store/Store.hpp"
 
 #include <algorithm>
@@ -94,6 +95,25 @@ TEST_F(ScoreTest, AScoreResetDuringTheBestsCountUpLeavesTheBest)
     score.score = 0;
     countUpEnds();
     EXPECT_EQ(state->Bscore, 12);
+}
+
+TEST_F(ScoreTest, TheBestsHighlightLightsAtTheCountUpsEndOnlyWhileTheRunGoesOn)
+{
+    for (const bool abandoned : {false, true}) {
+        SCOPED_TRACE(abandoned);
+        auto& highlight = scoreObject.add<platform::Animator>();
+        highlight.setEnabled(false);
+        state->Bscore = 5;
+        score.score = 8;
+        score.previousScore = 6;
+        score.scrup();
+        platform::SceneObject* title = abandoned ? &world.createObject("title") : nullptr;
+        countUpEnds();
+        EXPECT_EQ(highlight.enabled(), !abandoned);
+        if (title) world.destroy(*title);
+        world.destroy(highlight);
+        frames(1);
+    }
 }
 
 TEST_F(ScoreTest, TitleShowsTheBestScoreAgain)
