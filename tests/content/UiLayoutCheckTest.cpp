@@ -17,6 +17,8 @@
 #include "platform/ui/UiButton.hpp"
 #include "platform/ui/UiImage.hpp"
 #include "ui/buttonX.hpp"
+#include "world/CountedText.hpp"
+#include "world/SceneText.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace platform;
@@ -181,6 +184,10 @@ protected:
     {
         for (const char* path : screen.shown) at(path).setActive(true);
         for (const char* path : screen.hidden) at(path).setActive(false);
+        // The HUD's score in this language, with a five-digit number: the best on
+        // the title's screens, the run's score during a run.
+        const bool inRun = std::find(screen.shown.begin(), screen.shown.end(), std::string_view("Canvas/stage")) != screen.shown.end();
+        world_text::setTextOf(&at("Canvas/score"), counted_text::counted(inRun ? "^hud_score" : "^hud_best_score", 99999));
         for (const auto& [path, key] : screen.keys) {
             auto* text = at(path).get<LocalizedText>();
             text->key = key;
