@@ -18,6 +18,7 @@
 #include "platform/ui/UiImage.hpp"
 #include "ui/buttonX.hpp"
 #include "world/CountedText.hpp"
+#include "world/Score.hpp"
 #include "world/SceneText.hpp"
 
 #include <gtest/gtest.h>
@@ -387,6 +388,29 @@ TEST_F(UiLayoutCheck, EveryPanelInEveryLanguageIsLaidOutCleanly)
             check(std::string(language) + " " + screen.name + ":", screen);
             close(screen);
         }
+    }
+    report();
+}
+
+// The bug battle scene's HUD, and its game-over panel over it, with the
+// template's own screens put away. Its title and hint are world texts,
+// judged by screenshots.
+TEST_F(UiLayoutCheck, TheBugBattleHudAndGameOverInEveryLanguageAreLaidOutCleanly)
+{
+    at("Canvas").setActive(false);
+    loader.loadSceneFile(world, testing_support::assets / "scenes/killBugEvent.json");
+    world.find("Score")->get<Score>()->score = 99999;  // a long number on the HUD and the panel
+    frames(2);
+    const Screen battle{"", {}, {}, {}};
+    for (const char* language : Localization::kLanguages) {
+        localization.setLanguage(language);
+        frames(2);
+        check(std::string(language) + " bug battle:", battle);
+        SceneObject& over = world.instantiate(*world.findTemplate("gameOver"));
+        frames(2);
+        check(std::string(language) + " bug battle game over:", battle);
+        world.destroy(over);
+        frames();
     }
     report();
 }
