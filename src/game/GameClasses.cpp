@@ -82,6 +82,7 @@
 #include "world/delNcre.hpp"
 #include "world/fcheck.hpp"
 #include "world/followCam2d.hpp"
+#include "world/hiddenOnTitle.hpp"
 #include "world/ranScaleNgo.hpp"
 #include "world/randomPositionBjp.hpp"
 #include "world/scoreTxt.hpp"
@@ -105,6 +106,7 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(hearts::info());
     registry.add(heartAdd::info());
     registry.add(fieldItem::info());
+    registry.add(hiddenOnTitle::info());
     registry.add(miniItems::info());
     registry.add(delNcre::info());
     registry.add(transport::info());

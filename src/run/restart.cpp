@@ -14,6 +14,7 @@
 #include "services/AdManager.hpp"
 #include "services/cloudRemocon.hpp"
 #include "world/Score.hpp"
+#include "world/CountedText.hpp"
 #include "world/SceneText.hpp"
 #include "world/delNcre.hpp"
 #include "world/fcheck.hpp"
@@ -284,7 +285,7 @@ void restart::resetScore()
     SceneObject* shown = world().find("score");
     if (!shown) return;
     if (auto* points = shown->get<Score>()) points->score = 0;
-    world_text::setTextOf(shown, "Score: 0");
+    world_text::setTextOf(shown, counted_text::counted("^hud_score", 0));
     if (auto* animator = shown->get<Animator>()) animator->setEnabled(false);
 }
 

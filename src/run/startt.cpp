@@ -8,6 +8,7 @@
 #include "run/RunScene.hpp"
 #include "ui/bgm.hpp"
 #include "ui/loadStoryFull.hpp"
+#include "world/CountedText.hpp"
 #include "world/SceneText.hpp"
 #include "world/delNcre.hpp"
 #include "world/fcheck.hpp"
@@ -55,7 +56,7 @@ void startt::start()
     SceneObject* character = world().find("playerCube");
     if (auto* controller = character ? character->get<MoveByPad>() : nullptr) controller->setEnabled(true);
     run_scene::setChildActive("Canvas", "stage", true);
-    world_text::setTextOf(world().find("score"), "Score: 0");
+    world_text::setTextOf(world().find("score"), counted_text::counted("^hud_score", 0));
     run_scene::setChildActive("Canvas", "ButtonShare", true);
     if (delNcre* chunks = dnc.get()) {
         chunks->hdframeChan(stageToStream());

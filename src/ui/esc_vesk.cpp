@@ -14,6 +14,7 @@
 #include "ui/miniWho.hpp"
 #include "ui/pauseBt.hpp"
 #include "world/Score.hpp"
+#include "world/CountedText.hpp"
 #include "world/SceneText.hpp"
 #include "world/delNcre.hpp"
 
@@ -176,7 +177,7 @@ void esc_vesk::resetScore()
     if (!shown) return;
     const eventCon* state = eventCon::instance();
     if (auto* points = shown->get<Score>()) points->score = 0;
-    if (state) world_text::setTextOf(shown, "Best Score: " + std::to_string(state->Bscore));
+    if (state) world_text::setTextOf(shown, counted_text::counted("^hud_best_score", state->Bscore));
     if (auto* highlight = shown->get<Animator>()) highlight->setEnabled(false);
 }
 

@@ -83,6 +83,31 @@ TEST_F(ScoreTest, AnItemShowsItsPointsOnTheBestOrThePlainLoop)
     }
 }
 
+TEST_F(ScoreTest, TheHudsWordsFollowTheLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* best;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"en", "Best Score: 40", "Score: 12"},
+        {"ko", "최고 점수: 40", "점수: 12"},
+        {"ja", "ハイスコア: 40", "スコア: 12"},
+    };
+    state->Bscore = 40;
+    for (const auto& c : cases) {
+        texts.localization.setLanguage(c.language);
+        auto& hud = textObject("score");
+        hud.add<Score>();
+        EXPECT_EQ(hud.get<ShownText>()->text(), c.best) << c.language;
+        score.score = 12;
+        score.previousScore = 12;
+        score.itemScrup();
+        EXPECT_EQ(shown.text(), c.plain) << c.language;
+    }
+}
+
 // The back key abandons the run during the best's count-up and resets the
 // score to 0; the best reached must stay.
 TEST_F(ScoreTest, AScoreResetDuringTheBestsCountUpLeavesTheBest)
