@@ -11,6 +11,8 @@
 #include "platform/core/ContentError.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/input/InputSystem.hpp"
+#include "platform/input/PadMappings.hpp"
+#include "platform/input/VirtualPad.hpp"
 #include "platform/physics2d/Physics2D.hpp"
 #include "platform/physics3d/Physics3D.hpp"
 #include "platform/render/RenderSystem.hpp"
@@ -23,12 +25,14 @@
 #include "platform/services/LocalSharing.hpp"
 #include "platform/services/Locale.hpp"
 #include "platform/services/ServicesConfig.hpp"
+#include "platform/settings/DesktopSettings.hpp"
 #include "platform/ui/Localization.hpp"
 #include "platform/ui/TextHolder.hpp"
 #include "platform/ui/UiSystem.hpp"
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -76,6 +80,9 @@ struct App::Parts {
     Physics3D physics3d{world};
     std::unique_ptr<RenderSystem> render;
     std::unique_ptr<AudioSystem> audio;
+    std::unique_ptr<DesktopSettings> desktop;
+    std::unique_ptr<VirtualPad> pad;
+    std::vector<Control> padHeld, padToRelease;
 };
 
 App::App(AppOptions options) : options_(std::move(options)) {}
@@ -119,6 +126,12 @@ void App::setUp()
     world.addSubsystem(parts_->input);
     world.addSubsystem(parts_->ui);
     world.addSubsystem(parts_->picks);
+    parts_->desktop = std::make_unique<DesktopSettings>(world, options_.dataDir);
+    world.addSubsystem(*parts_->desktop);
+    // The language chosen in the settings menu, unless --lang names one for this launch.
+    if (options_.lang.empty() && !parts_->desktop->language().empty()) {
+        setenv("VESKELIN_LANG", parts_->desktop->language().c_str(), 1);
+    }
     world.addSubsystem(*parts_->gameServices);
     world.addSubsystem(*parts_->ads);
     world.addSubsystem(*parts_->remoteConfig);
@@ -131,6 +144,12 @@ void App::setUp()
     view.fullscreen = options_.fullscreen;
     parts_->render->open(view);
     world.addSubsystem(*parts_->render);
+    if (!options_.headless) {
+        Renderer& renderer = parts_->render->renderer();
+        parts_->desktop->setFullscreenApplier([&renderer](bool on) {
+            if (renderer.fullscreen() != on) renderer.toggleFullscreen();
+        }, !options_.fullscreen);
+    }
     parts_->sharing = std::make_unique<LocalSharing>(*parts_->render, options_.dataDir);
     world.services().sharing = parts_->sharing.get();
     AudioEngine::Options sound;
@@ -156,6 +175,10 @@ void App::setUp()
     Input& input = parts_->input.input();
     input.onFocus([&world](bool focused) { world.applicationFocus(focused); });
     input.onPause([&world](bool paused) { world.applicationPause(paused); });
+    if (scriptUsesPad_) {
+        parts_->pad = std::make_unique<VirtualPad>();
+        loadPadMappings(options_.dataDir);
+    }
     if (!options_.replay.empty()) input.startReplay(options_.replay);
     if (!options_.record.empty()) input.startRecording(options_.record);
 
@@ -169,6 +192,7 @@ int App::run()
         if (!options_.script.empty()) {
             // A bad script stops the program before anything starts.
             auto commands = loadScript(options_.script);
+            scriptUsesPad_ = std::ranges::any_of(commands, [](const ScriptCommand& c) { return c.verb == ScriptVerb::Pad; });
             setUp();
             script = std::make_unique<ScriptRunner>(parts_->world, *this, std::move(commands));
         } else {
@@ -196,8 +220,10 @@ void App::runHeadless(ScriptRunner* script)
     double seconds = options_.seconds.value_or(script ? script->lastTime() + scriptTail : defaultHeadlessSeconds);
     const Input& input = parts_->input.input();
     while (world.time().realTime() + 1e-9 < seconds && !input.quitRequested()) {
+        releasePadButtons();
         if (script) script->runDue(world.time().realTime());
         if (input.quitRequested()) break;
+        pumpPadEvents();
         world.frame(headlessFrame);
     }
 }
@@ -208,6 +234,7 @@ void App::runWindowed()
     Input& input = parts_->input.input();
     Renderer& renderer = parts_->render->renderer();
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    loadPadMappings(options_.dataDir);
     input.setViewMapping([&renderer](Vec2 windowPixels) { return renderer.windowToLogical(windowPixels); });
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -220,11 +247,13 @@ void App::runWindowed()
             screenMayDim = world.time().screenMayDim();
             screenMayDim ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
         }
+        releasePadButtons();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
+            // Alt+Enter stays fixed beside the rebindable fullscreen button (F11 by default).
             bool altEnter = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT);
-            if (event.type == SDL_KEYDOWN && !event.key.repeat && (event.key.keysym.sym == SDLK_F11 || altEnter)) {
-                renderer.toggleFullscreen();
+            if (altEnter && !event.key.repeat) {
+                parts_->desktop->setFullscreen(!renderer.fullscreen());
                 continue;
             }
             input.handleEvent(event);
@@ -266,7 +295,48 @@ void App::tap()
 
 void App::key(const std::string& name)
 {
-    parts_->input.input().scriptKey(name);
+    Input& input = parts_->input.input();
+    if (Input::isScriptButtonName(name)) {
+        input.scriptKey(std::string_view(name));
+    } else if (auto control = keyFromName(name)) {
+        input.scriptKey(*control);
+    }
+}
+
+void App::pad(const std::string& button)
+{
+    auto control = padButtonFromName(button);
+    if (!control || !parts_->pad) return;
+    parts_->pad->set(*control, true);
+    parts_->padHeld.push_back(*control);
+}
+
+void App::releasePadButtons()
+{
+    if (!parts_->pad) return;
+    for (Control c : parts_->padToRelease) parts_->pad->set(c, false);
+    parts_->padToRelease = std::move(parts_->padHeld);
+    parts_->padHeld.clear();
+}
+
+void App::pumpPadEvents()
+{
+    if (!parts_->pad) return;
+    // Headless runs take nothing else from SDL: only this pad's events, so that
+    // a real device on the machine cannot change a scripted run.
+    SDL_PumpEvents();
+    SDL_Event events[64];
+    const SDL_JoystickID ours = parts_->pad->instanceId();
+    int count = 0;
+    while ((count = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERSENSORUPDATE)) > 0) {
+        for (int i = 0; i < count; ++i) {
+            const SDL_Event& e = events[i];
+            SDL_JoystickID from = e.type == SDL_CONTROLLERDEVICEADDED ? SDL_JoystickGetDeviceInstanceID(e.cdevice.which)
+                                                                      : e.cdevice.which;
+            if (from == ours) parts_->input.input().handleEvent(e);
+        }
+    }
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 bool App::click(SceneObject& element)

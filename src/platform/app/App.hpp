@@ -23,6 +23,7 @@ public:
     // ScriptHost
     void tap() override;
     void key(const std::string& name) override;
+    void pad(const std::string& button) override;
     bool click(SceneObject& element) override;
     void appEvent(const std::string& event) override;
     void writeDump(const std::string& file) override;
@@ -34,9 +35,14 @@ private:
     void runHeadless(ScriptRunner* script);
     void runWindowed();
     void finish();
+    // The script's virtual gamepad: releases the buttons pressed one frame
+    // ago, then (headless) hands SDL's events of that pad to the input.
+    void releasePadButtons();
+    void pumpPadEvents();
 
     AppOptions options_;
     std::unique_ptr<Parts> parts_;
+    bool scriptUsesPad_ = false;
 };
 
 } // namespace platform

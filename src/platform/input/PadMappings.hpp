@@ -1,0 +1,14 @@
+#pragma once
+// Extra gamepad mappings in SDL's gamecontrollerdb format, for pads SDL does
+// not know: the file "gamecontrollerdb.txt" in the data folder, then the file
+// named by the environment variable SDL_GAMECONTROLLERCONFIG_FILE. A missing
+// file is skipped quietly; an unreadable one is logged. Call after SDL's
+// game-controller subsystem has started and before pads are opened.
+
+#include <filesystem>
+
+namespace platform {
+
+void loadPadMappings(const std::filesystem::path& dataDir);
+
+} // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+// The "FocusScope" component of scene files: marks a panel whose buttons,
+// sliders and scroll views the keyboard and gamepad move through (see
+// UiFocus). The top-most active scope owns the focus; when it opens, the
+// focus goes to `first` (or, without one, its first focusable element), and
+// when it closes, the scope below gets back the element it had.
+
+#include "platform/core/Ref.hpp"
+#include "platform/scene/Behaviour.hpp"
+
+namespace platform {
+
+class SceneObject;
+
+class FocusScope : public Behaviour {
+public:
+    static const ClassInfo& info();
+    const ClassInfo& classInfo() const override { return info(); }
+
+    Ref<SceneObject> first;
+};
+
+} // namespace platform
