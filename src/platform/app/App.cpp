@@ -409,7 +409,12 @@ void App::writeDump(const std::string& file)
                               {"achievements", achievements}, {"ads", adEvents},
                               {"openedAddresses", addresses->opened()}, {"remote", remote}};
     };
-    writeJson(file, dumpState(world, extras));
+    nlohmann::ordered_json dump = dumpState(world, extras);
+    // The keyboard and gamepad focus, for tests of the menus without a mouse.
+    const UiFocus& focus = parts_->ui.focus();
+    dump["focus"] = focus.focused() ? nlohmann::ordered_json(focus.focused()->path()) : nlohmann::ordered_json(nullptr);
+    dump["focusShown"] = focus.markShown();
+    writeJson(file, dump);
 }
 
 void App::writeScreenshot(const std::string& file)

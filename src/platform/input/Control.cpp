@@ -32,7 +32,7 @@ struct KeyLabel {
 };
 // SDL's own names where they are long for a prompt.
 constexpr KeyLabel kKeyLabels[] = {
-    {SDL_SCANCODE_ESCAPE, "Esc"},   {SDL_SCANCODE_RETURN, "Enter"}, {SDL_SCANCODE_KP_ENTER, "Enter"},
+    {SDL_SCANCODE_ESCAPE, "Esc"},   {SDL_SCANCODE_RETURN, "Enter"}, {SDL_SCANCODE_KP_ENTER, "Num Enter"},
     {SDL_SCANCODE_LCTRL, "Ctrl"},   {SDL_SCANCODE_RCTRL, "Ctrl"},   {SDL_SCANCODE_LALT, "Alt"},
     {SDL_SCANCODE_RALT, "Alt"},     {SDL_SCANCODE_LSHIFT, "Shift"}, {SDL_SCANCODE_RSHIFT, "Shift"},
 };

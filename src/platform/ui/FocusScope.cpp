@@ -7,7 +7,10 @@ namespace platform {
 
 const ClassInfo& FocusScope::info()
 {
-    static const ClassInfo info = ClassBuilder<FocusScope>("FocusScope").field("first", &FocusScope::first).build();
+    static const ClassInfo info = ClassBuilder<FocusScope>("FocusScope")
+                                      .field("first", &FocusScope::first)
+                                      .field("area", &FocusScope::area)
+                                      .build();
     return info;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/UiFocus.hpp"
 
 #include "platform/input/InputSystem.hpp"
+#include "platform/scene/TellBehaviours.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/FocusScope.hpp"
@@ -71,7 +72,10 @@ FocusScope* UiFocus::topScope() const
 std::vector<SceneObject*> UiFocus::focusables(const FocusScope& scope) const
 {
     std::vector<SceneObject*> out;
-    collect(scope.object(), scope.object(), out);
+    SceneObject* area = scope.area.get();
+    collect(area ? *area : scope.object(), scope.object(), out);
+    // The panel itself is a button ("tap anywhere") only when it holds no other.
+    if (out.size() > 1) std::erase(out, &scope.object());
     return out;
 }
 
@@ -203,6 +207,9 @@ void UiFocus::confirm()
     if (!button) return;
     input_.claim(Button::Fire2);
     input_.claim(Button::Fire1);
+    // As a pointer's click would: the element hears the press and the release, then the button fires.
+    tellBehaviours(*current, &Behaviour::onPointerDown);
+    tellBehaviours(*current, &Behaviour::onPointerUp);
     button->click();
 }
 

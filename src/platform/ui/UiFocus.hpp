@@ -14,8 +14,9 @@
 //      the nearest element in that direction; next (Tab) moves on in hierarchy
 //      order, with Shift back. Left and right on a slider change its value by a
 //      tenth of its range; on a scroll view they scroll it by its keyStep;
-//   4. confirm (Fire2) on a focused button clicks it and claims this frame's
-//      confirm and tap, so the game does not also read them;
+//   4. confirm (Fire2) on a focused button clicks it as a pointer would (its
+//      behaviours hear onPointerDown and onPointerUp, then the button fires)
+//      and claims this frame's confirm and tap, so the game does not also read them;
 //   5. a pointer press hides the mark and leaves confirm to the game; the
 //      next move shows the mark again where the focus is, without moving it.
 
