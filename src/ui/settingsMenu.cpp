@@ -11,6 +11,7 @@
 #include "ui/titleImg_lang.hpp"
 
 #include <algorithm>
+#include <filesystem>
 
 using namespace platform;
 
@@ -78,7 +79,7 @@ void settingsMenu::show()
     showValue("damage", onOff(s->assistNoDamage()));
     if (SceneObject* path = object().findChild("box/rows/folder/path")) {
         for (const auto& component : path->components()) {
-            if (auto* holder = dynamic_cast<TextHolder*>(component.get())) holder->setText(s->dataDir().string());
+            if (auto* holder = dynamic_cast<TextHolder*>(component.get())) holder->setText(std::filesystem::absolute(s->dataDir()).lexically_normal().string());
         }
     }
 }

@@ -204,3 +204,21 @@ TEST_F(Relaunch, TheVolumeSlidersShowTheirSavedLevelsAfterARelaunch)
     EXPECT_EQ(value(settings, "Canvas/settings/box/musicSlider"), -30.0f);
     EXPECT_EQ(settings["state"]["musicvol"], -80.0) << "showing the level does not change it";
 }
+
+TEST(DesktopControls, TheSettingsMenuInEveryLanguageAndTheFocusMarkOfEachDevice)
+{
+    const ScenarioRun run("settings_look");
+    ASSERT_EQ(run.result().exitCode, 0) << run.result().output;
+    const std::pair<const char*, const char*> headings[] = {{"en", "Settings"}, {"ko", "설정"}, {"ja", "設定"}};
+    for (const auto& [language, heading] : headings) {
+        const auto d = run.dump(language);
+        EXPECT_EQ(textOf(d, "Canvas/settings/box/heading"), heading) << language;
+        EXPECT_EQ(d["state"]["loclang"], language);
+    }
+    const auto pad = run.dump("pad");
+    EXPECT_TRUE(pad["focusShown"]);
+    EXPECT_EQ(textOf(pad, "Canvas/title/titleVesk/tagline"), "Press A to turn the world upside down!");
+    for (const char* shot : {"settings_en", "settings_ko", "settings_ja", "focus_keyboard", "focus_pad"}) {
+        EXPECT_GT(fs::file_size(run.dir() / (std::string(shot) + ".png")), 1000u) << shot;
+    }
+}
