@@ -5,6 +5,7 @@
 #include "player/MoveByPad.hpp"
 
 #include "core/eventCon.hpp"
+#include "fx/ReducedFlashing.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/physics2d/Body2D.hpp"
 #include "platform/physics2d/BoxCollider2D.hpp"
@@ -132,8 +133,7 @@ Sequence MoveByPad::hited()
     std::vector<Ref<SpriteRenderer>> sprts;
     for (SpriteRenderer* sprite : object().getAllInChildren<SpriteRenderer>()) sprts.push_back(sprite->ref<SpriteRenderer>());
     // Reduced flashing keeps the character in sight through the blink's safe time.
-    const auto* settings = world().subsystem<DesktopSettings>();
-    const bool steady = settings && settings->reducedFlashing();
+    const bool steady = fx::reducedFlashing(world());
     auto showAll = [&](bool shown) {
         for (const auto& sprite : sprts) {
             if (SpriteRenderer* s = sprite.get()) s->setEnabled(shown || steady);
