@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -221,4 +223,25 @@ TEST(DesktopControls, TheSettingsMenuInEveryLanguageAndTheFocusMarkOfEachDevice)
     for (const char* shot : {"settings_en", "settings_ko", "settings_ja", "focus_keyboard", "focus_pad"}) {
         EXPECT_GT(fs::file_size(run.dir() / (std::string(shot) + ".png")), 1000u) << shot;
     }
+}
+
+TEST(DesktopControls, ExtraPadMappingsComeFromTheDataFolderAndTheEnvironment)
+{
+    const fs::path dir = tempDir("veskelin-pad-mappings");
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "gamecontrollerdb.txt")
+        << "# a pad SDL does not know\n03000000de2800000a11000001000000,Folder Pad,a:b0,b:b1,start:b7,platform:Linux,\n";
+    std::ofstream(dir / "env.txt") << "03000000de2800000b11000001000000,Env Pad,a:b0,b:b1,platform:Linux,\n";
+    std::ofstream(dir / "script.txt") << "0.1 pad a\n";
+    setenv("SDL_GAMECONTROLLERCONFIG_FILE", (dir / "env.txt").c_str(), 1);
+    const auto run = runProgram("--headless --data-dir " + (dir / "data").string() + " --script " + (dir / "script.txt").string());
+    unsetenv("SDL_GAMECONTROLLERCONFIG_FILE");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string log = readText(dir / "data" / "veskelin.log");
+    EXPECT_NE(log.find("input: 1 gamepad mappings from " + (dir / "data" / "gamecontrollerdb.txt").string()), std::string::npos) << log;
+    EXPECT_NE(log.find("input: gamepad mappings from SDL_GAMECONTROLLERCONFIG_FILE " + (dir / "env.txt").string()),
+              std::string::npos)
+        << log;
+    fs::remove_all(dir);
 }

@@ -26,8 +26,13 @@ void loadFile(const std::filesystem::path& file)
 
 void loadPadMappings(const std::filesystem::path& dataDir)
 {
+    // SDL reads the file the environment names by itself when its gamepad support starts.
+    if (const char* named = std::getenv("SDL_GAMECONTROLLERCONFIG_FILE"); named && *named) {
+        std::error_code ec;
+        logLine(std::string("input: gamepad mappings from SDL_GAMECONTROLLERCONFIG_FILE ") + named +
+                (std::filesystem::exists(named, ec) ? "" : " (no such file)"));
+    }
     loadFile(dataDir / "gamecontrollerdb.txt");
-    if (const char* named = std::getenv("SDL_GAMECONTROLLERCONFIG_FILE"); named && *named) loadFile(named);
 }
 
 } // namespace platform
