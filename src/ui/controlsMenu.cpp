@@ -3,19 +3,11 @@
 #include "platform/input/InputSystem.hpp"
 #include "platform/settings/DesktopSettings.hpp"
 #include "platform/ui/Localization.hpp"
-#include "platform/ui/TextHolder.hpp"
+#include "world/SceneText.hpp"
 
 using namespace platform;
 
 namespace {
-
-void setText(SceneObject* object, const std::string& text)
-{
-    if (!object) return;
-    for (const auto& component : object->components()) {
-        if (auto* holder = dynamic_cast<TextHolder*>(component.get())) holder->setText(text);
-    }
-}
 
 std::string labels(const std::vector<Control>& controls)
 {
@@ -108,8 +100,8 @@ void controlsMenu::show()
     if (!settings) return;
     for (Button b : Bindings::rebindable()) {
         const std::string row = "box/rows/" + std::string(buttonName(b));
-        setText(object().findChild(row + "/keys/label"), labels(settings->bindings().controls(b, ControlDevice::Key)));
-        setText(object().findChild(row + "/pad/label"), labels(settings->bindings().controls(b, ControlDevice::Pad)));
+        world_text::setTextOf(object().findChild(row + "/keys/label"), labels(settings->bindings().controls(b, ControlDevice::Key)));
+        world_text::setTextOf(object().findChild(row + "/pad/label"), labels(settings->bindings().controls(b, ControlDevice::Pad)));
     }
 }
 
@@ -119,5 +111,5 @@ void controlsMenu::setStatus(const std::string& key, const std::string& action)
     if (!texts) return;
     std::string text = texts->resolve(key);
     if (std::size_t at = text.find("{action}"); at != std::string::npos) text.replace(at, 8, texts->resolve(action));
-    setText(object().findChild("box/status"), text);
+    world_text::setTextOf(object().findChild("box/status"), text);
 }

@@ -7,8 +7,8 @@
 #include "platform/services/Locale.hpp"
 #include "platform/settings/DesktopSettings.hpp"
 #include "platform/ui/LocalizedText.hpp"
-#include "platform/ui/TextHolder.hpp"
 #include "ui/titleImg_lang.hpp"
+#include "world/SceneText.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -77,11 +77,8 @@ void settingsMenu::show()
     showValue("flashing", onOff(s->reducedFlashing()));
     showValue("speed", std::to_string(s->assistSpeed()) + "%");
     showValue("damage", onOff(s->assistNoDamage()));
-    if (SceneObject* path = object().findChild("box/rows/folder/path")) {
-        for (const auto& component : path->components()) {
-            if (auto* holder = dynamic_cast<TextHolder*>(component.get())) holder->setText(std::filesystem::absolute(s->dataDir()).lexically_normal().string());
-        }
-    }
+    world_text::setTextOf(object().findChild("box/rows/folder/path"),
+                          std::filesystem::absolute(s->dataDir()).lexically_normal().string());
 }
 
 void settingsMenu::language()
@@ -100,11 +97,13 @@ void settingsMenu::language()
     show();
 }
 
-void settingsMenu::fullscreen()
+void settingsMenu::toggle(bool (DesktopSettings::*read)() const, void (DesktopSettings::*write)(bool))
 {
-    if (DesktopSettings* s = settings()) s->setFullscreen(!s->fullscreen());
+    if (DesktopSettings* s = settings()) (s->*write)(!(s->*read)());
     show();
 }
+
+void settingsMenu::fullscreen() { toggle(&DesktopSettings::fullscreen, &DesktopSettings::setFullscreen); }
 
 void settingsMenu::scaleMode()
 {
@@ -112,17 +111,9 @@ void settingsMenu::scaleMode()
     show();
 }
 
-void settingsMenu::focusPause()
-{
-    if (DesktopSettings* s = settings()) s->setPauseOnFocusLoss(!s->pauseOnFocusLoss());
-    show();
-}
+void settingsMenu::focusPause() { toggle(&DesktopSettings::pauseOnFocusLoss, &DesktopSettings::setPauseOnFocusLoss); }
 
-void settingsMenu::flashing()
-{
-    if (DesktopSettings* s = settings()) s->setReducedFlashing(!s->reducedFlashing());
-    show();
-}
+void settingsMenu::flashing() { toggle(&DesktopSettings::reducedFlashing, &DesktopSettings::setReducedFlashing); }
 
 void settingsMenu::speed()
 {
@@ -133,9 +124,8 @@ void settingsMenu::speed()
 
 void settingsMenu::damage()
 {
-    if (DesktopSettings* s = settings()) s->setAssistNoDamage(!s->assistNoDamage());
+    toggle(&DesktopSettings::assistNoDamage, &DesktopSettings::setAssistNoDamage);
     noteAssists();
-    show();
 }
 
 // A run that has had an assist on at any moment stays assisted; on the title

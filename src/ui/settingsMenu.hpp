@@ -44,6 +44,8 @@ public:
 private:
     platform::DesktopSettings* settings() const;
     void show();
+    // Turns a switch of the desktop settings over and shows it.
+    void toggle(bool (platform::DesktopSettings::*read)() const, void (platform::DesktopSettings::*write)(bool));
     void showValue(const char* row, const std::string& key);
     void noteAssists();
 };
