@@ -88,7 +88,9 @@ TEST(DesktopControls, TheMenusByKeyboardAloneThroughTheShopAPurchaseAndTheSettin
     const ScenarioRun run("keyboard_menus");
     ASSERT_EQ(run.result().exitCode, 0) << run.result().output;
 
-    EXPECT_EQ(run.dump("title")["focus"], "Canvas/title/startBt");
+    const auto title = run.dump("title");
+    EXPECT_EQ(title["focus"], "Canvas/title/startBt");
+    EXPECT_EQ(title["state"]["miniN"], 1) << "Right on the character list centred the next character";
     const auto shop = run.dump("shop");
     EXPECT_TRUE(shown(shop, "Canvas/title/item"));
     EXPECT_EQ(shop["focus"], "Canvas/title/item/tems/hat") << "an opened panel puts the focus on its first button";
