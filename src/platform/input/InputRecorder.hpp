@@ -1,12 +1,12 @@
 #pragma once
 // Writes applied input events to a recording, one JSON object per line.
 //
-// Format (version 1):
-//   line 1:  {"format":"veskelin-input","version":1}
+// Format (version 2; version 1 named the controls of a fixed table):
+//   line 1:  {"format":"veskelin-input","version":2}
 //   then:    {"frame":N, "type":..., ...} for every event a sample applied in
 //            frame N, in the order applied; frames never go backwards.
 // Event types and their fields (positions are logical, devices SDL instance ids):
-//   control  control (e.g. "space", "pad_south"), device, down
+//   control  control (a key's SDL name "Space", a pad button "pad:a"), device, down
 //   axis     axis ("left_x"|"left_y"), device, value (-1..1)
 //   unplug   device
 //   button   name ("Fire1", ...), down            (scripted presses)
@@ -24,7 +24,7 @@ namespace platform {
 
 class InputRecorder {
 public:
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 2;
     static constexpr const char* kFormat = "veskelin-input";
 
     // Creates (truncates) the file and writes the header; throws
