@@ -219,6 +219,10 @@ TEST(DesktopControls, TheSettingsMenuInEveryLanguageAndTheFocusMarkOfEachDevice)
         EXPECT_EQ(textOf(d, "Canvas/settings/box/heading"), heading) << language;
         EXPECT_EQ(d["state"]["loclang"], language);
     }
+    const auto opened = run.dump("opened")["services"]["openedAddresses"];
+    ASSERT_EQ(opened.size(), 1u) << opened.dump();
+    const std::string folder = fs::weakly_canonical(run.dir() / "data").string();
+    EXPECT_EQ(opened[0], "file://" + folder) << "the save folder, through the checked opener";
     const auto pad = run.dump("pad");
     EXPECT_TRUE(pad["focusShown"]);
     EXPECT_EQ(textOf(pad, "Canvas/title/titleVesk/tagline"), "Press A to turn the world upside down!");
