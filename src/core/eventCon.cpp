@@ -5,6 +5,7 @@
 #include "platform/services/Locale.hpp"
 #include "platform/ui/TextHolder.hpp"
 #include "platform/audio/AudioSystem.hpp"
+#include "ui/FlowerCounter.hpp"
 #include "ui/audioSlider.hpp"
 #include "ui/buttonSoundOx.hpp"
 
@@ -135,7 +136,10 @@ const platform::ClassInfo& eventCon::info()
 eventCon* eventCon::instance()
 {
     if (!_instance) {
-        if (auto* found = platform::world().findFirst<eventCon>()) _instance = found->ref<eventCon>();
+        if (auto* found = platform::world().findFirst<eventCon>()) {
+            _instance = found->ref<eventCon>();
+            if (!found->progressLoaded_) found->loadProgress();
+        }
     }
     return _instance.get();
 }
@@ -146,9 +150,7 @@ std::string gameLanguage(const std::string& systemCode)
 {
     return systemCode == "ko" || systemCode == "ja" ? systemCode : "en";
 }
-} // namespace
 
-namespace {
 // A saved slider level in dB; anything else than a float from -80 to 0 is
 // logged and gives full level, the store keeping what it holds.
 float savedLevel(const platform::Store& store, const std::string& key)
@@ -164,14 +166,7 @@ float savedLevel(const platform::Store& store, const std::string& key)
 
 void eventCon::onCreate()
 {
-    platform::Store& store = world().store();
     if (auto* canvas = world().find("Canvas")) cvs = canvas->ref();
-    minilang = store.getInt("minilang");
-    achScr = store.getInt("achScr");
-    miniN = store.getInt("miniN");
-    km = store.getInt("km");
-    heartN = store.getInt("heartN");
-    flowerN = store.getInt("flowerN");
 
     // An instance registered early through instance() must survive loads too.
     if (!_instance || _instance.get() == this) {
@@ -182,7 +177,20 @@ void eventCon::onCreate()
         // loads below land on it and leave the registered instance alone.
         world().destroy(object());
     }
+    if (!progressLoaded_) loadProgress();
+    checkStageLists();
+}
 
+void eventCon::loadProgress()
+{
+    progressLoaded_ = true;
+    platform::Store& store = world().store();
+    minilang = store.getInt("minilang");
+    achScr = store.getInt("achScr");
+    miniN = store.getInt("miniN");
+    km = store.getInt("km");
+    heartN = store.getInt("heartN");
+    flowerN = store.getInt("flowerN");
     // Written by DTsave; read back so that the sliders start where the player left them.
     soundvol = savedLevel(store, "soundVol");
     musicvol = savedLevel(store, "musicVol");
@@ -192,8 +200,9 @@ void eventCon::onCreate()
     gameStartCount = store.getInt("GCount") + 1;
     playTotalCount = store.getInt("PSTCount");
     loadBestScore();
-    checkStageLists();
 }
+
+void eventCon::raiseBest(int score) { Bscore = std::max(Bscore, score); }
 
 void eventCon::loadBestScore()
 {
@@ -250,13 +259,11 @@ void eventCon::onStart()
         if (auto* sound = toggle->get<buttonSoundOx>()) sound->refresh();
     }
 
-    if (auto* flower = world().find("flower")) {
-        if (auto* text = flower->findChild("Text")) {
-            for (const auto& component : text->components()) {
-                if (auto* holder = dynamic_cast<platform::TextHolder*>(component.get())) {
-                    holder->setText(std::to_string(flowerN));
-                    break;
-                }
+    if (auto* text = flower_counter::find()) {
+        for (const auto& component : text->components()) {
+            if (auto* holder = dynamic_cast<platform::TextHolder*>(component.get())) {
+                holder->setText(std::to_string(flowerN));
+                break;
             }
         }
     }
