@@ -109,9 +109,9 @@ TEST(DesktopControls, TheMenusByKeyboardAloneThroughTheShopAPurchaseAndTheSettin
     EXPECT_TRUE(shown(settings, "Canvas/settings"));
     EXPECT_EQ(settings["focus"], "Canvas/settings/box/rows/language/value");
     const auto changed = run.dump("settings_changed");
-    EXPECT_EQ(labelOf(changed, "Canvas/settings/box/rows/scaleMode/value"), "Fit") << "Return on the scaling row";
+    EXPECT_EQ(labelOf(changed, "Canvas/settings/box/rows/scaleMode/value"), "Crisp") << "Return on the scaling row";
     EXPECT_EQ(changed["focus"], "Canvas/settings/box/rows/focusPause/value") << "Tab moved on";
-    EXPECT_NE(readText(run.dir() / "data" / "desktop.json").find("\"fit\""), std::string::npos);
+    EXPECT_NE(readText(run.dir() / "data" / "desktop.json").find("\"crisp\""), std::string::npos);
 
     const auto back = run.dump("back");
     EXPECT_FALSE(shown(back, "Canvas/settings"));

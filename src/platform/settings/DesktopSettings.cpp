@@ -54,7 +54,7 @@ const std::vector<std::string>& DesktopSettings::languages()
 
 const std::vector<std::string>& DesktopSettings::scaleModes()
 {
-    static const std::vector<std::string> modes = {"crisp", "fit"};
+    static const std::vector<std::string> modes = {"fit", "crisp"};
     return modes;
 }
 

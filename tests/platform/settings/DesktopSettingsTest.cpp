@@ -53,7 +53,7 @@ TEST_F(DesktopSettingsTest, DefaultsThenChangesThatReachTheFileAndTheEngineAtOnc
         DesktopSettings s(world, dir);
         EXPECT_EQ(s.language(), "");
         EXPECT_FALSE(s.fullscreen());
-        EXPECT_EQ(s.scaleMode(), "crisp");
+        EXPECT_EQ(s.scaleMode(), "fit");
         EXPECT_TRUE(s.pauseOnFocusLoss());
         EXPECT_FALSE(s.reducedFlashing());
         EXPECT_EQ(s.assistSpeed(), 100);
@@ -91,13 +91,13 @@ TEST_F(DesktopSettingsTest, ABadStoredValueReadsAsItsDefaultWithOneLogLine)
     EXPECT_FALSE(s.fullscreen());
     EXPECT_FALSE(s.reducedFlashing());
     EXPECT_EQ(s.language(), "");
-    EXPECT_EQ(s.scaleMode(), "crisp");
+    EXPECT_EQ(s.scaleMode(), "fit");
     EXPECT_EQ(s.bindings(), Bindings()) << "bad lists keep the defaults, confirm stays bound";
     for (const char* key : {"\"assistSpeed\"", "\"fullscreen\"", "\"reducedFlashing\"", "\"language\"", "\"keys.back\"",
                             "\"pad.Fire2\"", "\"scaleMode\""}) {
         EXPECT_EQ(logLines(key), 1u) << key;
     }
-    EXPECT_EQ(s.scaleMode(), "crisp");
+    EXPECT_EQ(s.scaleMode(), "fit");
     EXPECT_EQ(logLines("\"scaleMode\""), 1u) << "reading again logs nothing more";
 }
 
