@@ -331,6 +331,7 @@ void App::pumpPadEvents()
     while ((count = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERSENSORUPDATE)) > 0) {
         for (int i = 0; i < count; ++i) {
             const SDL_Event& e = events[i];
+            // Every controller event starts with the pad's id; a device-added event names its index instead.
             SDL_JoystickID from = e.type == SDL_CONTROLLERDEVICEADDED ? SDL_JoystickGetDeviceInstanceID(e.cdevice.which)
                                                                       : e.cdevice.which;
             if (from == ours) parts_->input.input().handleEvent(e);

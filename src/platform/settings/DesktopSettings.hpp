@@ -7,7 +7,7 @@
 //   key                type    values (default first)
 //   language           string  "" (the system's), "en", "ko", "ja"
 //   fullscreen         int     0, 1
-//   scaleMode          string  "fit", "crisp"; the renderer's scaling mode
+//   scaleMode          string  "fit", "crisp"; the window's scaling, stored and shown for the renderer
 //   pauseOnFocusLoss   int     1, 0
 //   reducedFlashing    int     0, 1
 //   assistSpeed        int     100, 70, 50 (percent of the base game speed)
