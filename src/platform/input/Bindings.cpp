@@ -116,17 +116,11 @@ std::optional<Bindings::Refusal> Bindings::rebind(Button button, Control control
         Button other = static_cast<Button>(b);
         if (other != button && overlaps(button, other)) std::erase(next.list(other, control.device), control);
     }
-    for (Button must : {Button::Fire2, Button::Back}) {
-        if (next.controls(must, control.device).empty()) return Refusal{must};
+    for (std::size_t b = 0; b < kButtonCount; ++b) {
+        Button must = static_cast<Button>(b);
+        if (mustStayBound(must) && next.controls(must, control.device).empty()) return Refusal{must};
     }
     *this = std::move(next);
-    return std::nullopt;
-}
-
-std::optional<Bindings::Refusal> Bindings::clear(Button button, ControlDevice device)
-{
-    if (mustStayBound(button)) return Refusal{button};
-    list(button, device).clear();
     return std::nullopt;
 }
 

@@ -7,8 +7,8 @@
 // ones. The control is taken away from every other action that can be live at
 // the same moment (see overlaps()): the tap is read only in play and the menu
 // actions only in menus, so pad A may stay both, while pause and fullscreen
-// are live everywhere. A rebind or clear that would leave confirm (Fire2) or
-// back with no control of that device is refused and changes nothing.
+// are live everywhere. A rebind that would leave confirm (Fire2) or back with
+// no control of that device is refused and changes nothing.
 
 #include "platform/input/Control.hpp"
 #include "platform/input/InputNames.hpp"
@@ -41,8 +41,6 @@ public:
     };
     // Makes `control` the only control of its device for `button`. nullopt when done.
     std::optional<Refusal> rebind(Button button, Control control);
-    // Takes every control of `device` from `button`. nullopt when done.
-    std::optional<Refusal> clear(Button button, ControlDevice device);
     void resetToDefaults() { *this = Bindings(); }
 
     // The saved form of one list: a JSON array of control names (key names may hold commas).

@@ -184,14 +184,6 @@ std::optional<Bindings::Refusal> DesktopSettings::rebind(Button button, Control 
     return std::nullopt;
 }
 
-std::optional<Bindings::Refusal> DesktopSettings::clearBinding(Button button, ControlDevice device)
-{
-    if (auto refused = bindings_.clear(button, device)) return refused;
-    saveBindings(button);
-    write();
-    return std::nullopt;
-}
-
 void DesktopSettings::resetBindings()
 {
     bindings_.resetToDefaults();

@@ -66,7 +66,6 @@ public:
     const Bindings& bindings() const { return bindings_; }
     // Rebinding through the rules of Bindings; saved and applied when done.
     std::optional<Bindings::Refusal> rebind(Button button, Control control);
-    std::optional<Bindings::Refusal> clearBinding(Button button, ControlDevice device);
     void resetBindings();
 
     // The allowed values of a text or number setting, default first.
