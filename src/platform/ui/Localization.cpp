@@ -40,7 +40,7 @@ void Localization::load(const std::filesystem::path& textsDir)
 void Localization::setLanguage(std::string_view language)
 {
     if (std::ranges::find(kLanguages, language) == kLanguages.end()) {
-        logLine("localization: unknown language \"" + std::string(language) + "\", staying with " + language_);
+        logWarning("localization: unknown language \"" + std::string(language) + "\", staying with " + language_);
         return;
     }
     language_ = language;
@@ -107,7 +107,7 @@ std::string Localization::resolve(std::string_view text)
         }
     }
     std::string report = language_ + ":" + std::string(key);
-    if (reported_.insert(report).second) logLine("localization: no text \"" + std::string(key) + "\" in " + language_);
+    if (reported_.insert(report).second) logWarning("localization: no text \"" + std::string(key) + "\" in " + language_);
     return std::string(text);
 }
 
