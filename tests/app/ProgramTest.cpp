@@ -147,7 +147,7 @@ TEST_F(ProgramTest, AReplayedTapFlipsTheCharacterHeadless)
     // frames 3-4, which shows the title; Return starts the run in frames
     // 10-11; then space goes down in frame 30 and up in frame 31, as a
     // recording of a player's tap holds it.
-    std::ofstream(dir / "tap.replay") << "{\"format\":\"veskelin-input\",\"version\":2}\n"
+    std::ofstream(dir / "tap.replay") << "{\"format\":\"veskelin-input\",\"version\":1}\n"
                                          "{\"frame\":3,\"type\":\"control\",\"control\":\"Escape\",\"device\":0,\"down\":true}\n"
                                          "{\"frame\":4,\"type\":\"control\",\"control\":\"Escape\",\"device\":0,\"down\":false}\n"
                                          "{\"frame\":10,\"type\":\"control\",\"control\":\"Return\",\"device\":0,\"down\":true}\n"
@@ -171,7 +171,7 @@ TEST_F(ProgramTest, AReplayedTapFlipsTheCharacterHeadless)
 
 TEST_F(ProgramTest, AWindowedSessionReplayedToItsQuitSavesOnTheWayOut)
 {
-    std::ofstream(dir / "session.replay") << "{\"format\":\"veskelin-input\",\"version\":2}\n"
+    std::ofstream(dir / "session.replay") << "{\"format\":\"veskelin-input\",\"version\":1}\n"
                                              "{\"frame\":20,\"type\":\"control\",\"control\":\"Space\",\"device\":0,\"down\":true}\n"
                                              "{\"frame\":21,\"type\":\"control\",\"control\":\"Space\",\"device\":0,\"down\":false}\n"
                                              "{\"frame\":40,\"type\":\"app\",\"event\":\"quit\"}\n";

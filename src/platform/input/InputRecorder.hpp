@@ -1,8 +1,9 @@
 #pragma once
 // Writes applied input events to a recording, one JSON object per line.
 //
-// Format (version 2; version 1 named the controls of a fixed table):
-//   line 1:  {"format":"veskelin-input","version":2}
+// Format (version 1; controls were first named by a fixed table of their own,
+// "space", "pad_south": such lines now fail as unknown controls, naming the line):
+//   line 1:  {"format":"veskelin-input","version":1}
 //   then:    {"frame":N, "type":..., ...} for every event a sample applied in
 //            frame N, in the order applied; frames never go backwards.
 // Event types and their fields (positions are logical, devices SDL instance ids):
@@ -24,7 +25,7 @@ namespace platform {
 
 class InputRecorder {
 public:
-    static constexpr int kVersion = 2;
+    static constexpr int kVersion = 1;
     static constexpr const char* kFormat = "veskelin-input";
 
     // Creates (truncates) the file and writes the header; throws

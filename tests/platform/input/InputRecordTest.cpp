@@ -134,13 +134,13 @@ TEST(InputRecording, FirstLineCarriesTheVersion)
     std::string header, event;
     std::getline(in, header);
     std::getline(in, event);
-    EXPECT_EQ(header, R"({"format":"veskelin-input","version":2})");
+    EXPECT_EQ(header, R"({"format":"veskelin-input","version":1})");
     EXPECT_EQ(event, R"({"action":"down","finger":-1,"frame":3,"type":"touch","x":1.5,"y":2.0})");
 }
 
 TEST(InputRecording, MalformedReplayNamesTheLine)
 {
-    const std::string header = R"({"format":"veskelin-input","version":2})";
+    const std::string header = R"({"format":"veskelin-input","version":1})";
     const std::string good = R"({"frame":2,"type":"button","name":"Fire1","down":true})";
     struct Case {
         const char* what;
@@ -151,8 +151,7 @@ TEST(InputRecording, MalformedReplayNamesTheLine)
     const Case cases[] = {
         {"empty file", "", 1, "version header"},
         {"no header", good + "\n", 1, "not an input recording"},
-        {"newer version", R"({"format":"veskelin-input","version":3})" "\n", 1, "version 3"},
-        {"version 1's control names", R"({"format":"veskelin-input","version":1})" "\n", 1, "version 1"},
+        {"newer version", R"({"format":"veskelin-input","version":2})" "\n", 1, "version 2"},
         {"unknown control", header + "\n" + R"({"frame":1,"type":"control","control":"pad_south","device":3,"down":true})" "\n",
          2, "pad_south"},
         {"broken JSON", header + "\n" + good + "\n{\"frame\":3,\n", 3, "parse"},
