@@ -117,6 +117,7 @@ void App::setUp()
     parts_->analytics = std::make_unique<LocalAnalytics>(options_.dataDir);
     world.services().analytics = parts_->analytics.get();
     parts_->gameServices = std::make_unique<LocalGameServices>(world, options_.dataDir);
+    parts_->gameServices->loadCatalogue(options_.assetsDir / "gameservices.json");
     world.services().gameServices = parts_->gameServices.get();
     // A headless run only records the pages it would open.
     parts_->addresses = options_.headless ? std::make_unique<RecordingAddressOpener>()
@@ -164,6 +165,7 @@ void App::setUp()
     world.services().sharing = parts_->sharing.get();
     AudioEngine::Options sound;
     sound.headless = options_.headless;
+    sound.record = options_.audioOut;
     parts_->audio = std::make_unique<AudioSystem>(world, sound);
 
     loadSprites(world, options_.assetsDir / "sprites");
