@@ -74,8 +74,8 @@ std::vector<SceneObject*> UiFocus::focusables(const FocusScope& scope) const
     std::vector<SceneObject*> out;
     SceneObject* area = scope.area.get();
     collect(area ? *area : scope.object(), scope.object(), out);
-    // The panel itself is a button ("tap anywhere") only when it holds no other.
-    if (out.size() > 1) std::erase(out, &scope.object());
+    // A panel that is itself a button ("tap anywhere") is focused only when it holds no other.
+    if (!area && out.size() > 1) std::erase(out, &scope.object());
     return out;
 }
 

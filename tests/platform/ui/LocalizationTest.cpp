@@ -125,7 +125,7 @@ TEST_F(LocalizationTest, PromptsNameTheKeyOrButtonOfTheDeviceUsedLastInEachLangu
         {"en", sdl_events::padButton(SDL_CONTROLLER_BUTTON_DPAD_UP, true), "Thank you for playing! Press B to leave the game."},
         {"ko", sdl_events::padButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true), "플레이해 주셔서 고마워요! B 버튼을 누르면 게임을 나가요."},
         {"ja", sdl_events::key(SDL_SCANCODE_RIGHT, true), "遊んでくれてありがとう！Escキーでゲームを終わるよ。"},
-        {"en", sdl_events::mouseButton(true, 5, 5), "Thank you for playing! Press back to leave the game."},
+        {"en", sdl_events::mouseButton(true, 5, 5), "Thank you for playing! Press Esc to leave the game."},
     };
     for (const Step& s : steps) {
         localization.setLanguage(s.language);
