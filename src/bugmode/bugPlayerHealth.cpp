@@ -1,6 +1,7 @@
 #include "bugmode/bugPlayerHealth.hpp"
 
 #include "core/eventCon.hpp"
+#include "fx/ReducedFlashing.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/physics3d/Collider3D.hpp"
 #include "platform/physics3d/Contact3D.hpp"
@@ -169,6 +170,7 @@ Sequence bugPlayerHealth::shakeCamShotgun()
 
 Sequence bugPlayerHealth::shakeCamera(float reach)
 {
+    if (fx::reducedFlashing(world())) reach *= 0.25f;
     for (int move = 0; move < shakeMoves; ++move) {
         Random& random = world().random();
         if (SceneObject* camera = world().find("mainCamera")) {

@@ -39,7 +39,10 @@
 #include "ui/Destroyer_vesk.hpp"
 #include "ui/Gcont.hpp"
 #include "ui/audioCl.hpp"
+#include "ui/assistMark.hpp"
 #include "ui/audioSlider.hpp"
+#include "ui/controlsMenu.hpp"
+#include "ui/settingsMenu.hpp"
 #include "ui/aysRateme.hpp"
 #include "ui/bgm.hpp"
 #include "ui/buttonActive.hpp"
@@ -130,6 +133,9 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(oneFireStart::info());
     registry.add(bgm::info());
     registry.add(audioSlider::info());
+    registry.add(settingsMenu::info());
+    registry.add(controlsMenu::info());
+    registry.add(assistMark::info());
     registry.add(buttonSoundOx::info());
     registry.add(audioCl::info());
     registry.add(fader::info());

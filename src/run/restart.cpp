@@ -166,6 +166,7 @@ void restart::showTeaser(MoveByPad& character)
 void restart::rest()
 {
     eventCon* state = eventCon::instance();
+    if (state) state->markRunAssisted();
     colok = true;
     if (SceneObject* canvas = world().find("Canvas"); canvas && canvas->get<AudioSource>()) {
         canvas->get<AudioSource>()->playOneShot(click1);
@@ -340,6 +341,7 @@ void restart::clr()
         return;
     }
     world().time().setTimeScale(state->currentT);
+    state->markRunAssisted();
     state->diffN = 0;
     state->hdframeN += 1;
     delNcre* chunks = spawner();

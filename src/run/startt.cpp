@@ -53,6 +53,7 @@ void startt::start()
         source->playOneShot(sts, 0.5f);
     }
     stopTitleStory();
+    if (eventCon* state = eventCon::instance()) state->markRunAssisted();
     SceneObject* character = world().find("playerCube");
     if (auto* controller = character ? character->get<MoveByPad>() : nullptr) controller->setEnabled(true);
     run_scene::setChildActive("Canvas", "stage", true);

@@ -66,7 +66,8 @@ void esc_vesk::onStart()
 void esc_vesk::update()
 {
     auto* input = world().subsystem<InputSystem>();
-    if (input && (input->getButtonDown("back") || input->getButtonDown("menu"))) quit();
+    // On the desktop the menu button (P, Start) pauses instead (pauseBt).
+    if (input && input->getButtonDown("back")) quit();
 }
 
 esc_vesk::BackState esc_vesk::backState() const

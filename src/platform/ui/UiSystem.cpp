@@ -79,6 +79,7 @@ void UiSystem::sampleInput()
             moved(*press, t.position);
         }
     }
+    focus_.update();
 }
 
 void UiSystem::began(std::int64_t finger, Vec2 at)
