@@ -5,12 +5,7 @@ using namespace platform;
 const ClassInfo& bugWaveSpawner::info()
 {
     static const ClassInfo info = ClassBuilder<bugWaveSpawner>("bugWaveSpawner")
-                                      .field("bugs", &bugWaveSpawner::bugs)
-                                      .field("interval", &bugWaveSpawner::interval)
-                                      .field("count", &bugWaveSpawner::count)
-                                      .field("boss", &bugWaveSpawner::boss)
-                                      .field("bossAt", &bugWaveSpawner::bossAt)
-                                      .field("bossDelay", &bugWaveSpawner::bossDelay)
+                                      .fields()
                                       .sequence("spawnBugs", &bugWaveSpawner::spawnBugs)
                                       .sequence("spawnBoss", &bugWaveSpawner::spawnBoss)
                                       .build();

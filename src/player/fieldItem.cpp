@@ -41,9 +41,7 @@ const Asset<SoundClip>& fieldItem::pickUpSound(const MoveByPad& character) const
 void fieldItem::onCreate()
 {
     if (ranAppear && world().random().range(0, ranRate) == 0) world().destroy(object());
-    SceneObject* score = world().find("score");
-    Score* points = score ? score->get<Score>() : nullptr;
-    scr = points ? points->ref<Score>() : Ref<Score>{};
+    scr = world().find<Score>("score", expect(*this));
 }
 
 void fieldItem::onStart()
@@ -52,9 +50,7 @@ void fieldItem::onStart()
         if (auto* sprite = object().get<SpriteRenderer>()) sprite->setSprite(flw);
     }
     SceneObject* flower = world().find("flower");
-    SceneObject* counter = flower ? flower->findChild("Text") : nullptr;
-    Text* text = counter ? counter->get<Text>() : nullptr;
-    flwUi = text ? text->ref<Text>() : Ref<Text>{};
+    flwUi = flower ? flower->find<Text>("Text", expect(*this)) : Ref<Text>{};
 }
 
 void fieldItem::onTriggerBegin(const Contact2D& contact)

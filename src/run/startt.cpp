@@ -33,10 +33,8 @@ const ClassInfo& startt::info()
 void startt::onCreate()
 {
     if (SceneObject* music = world().find("bgm")) bgm = music->ref();
-    SceneObject* marker = world().find("endOscr");
-    if (auto* chunks = marker ? marker->get<delNcre>() : nullptr) dnc = chunks->ref<delNcre>();
-    SceneObject* sensor = world().find("fcheck");
-    if (auto* controller = sensor ? sensor->get<fcheck>() : nullptr) fck = controller->ref<fcheck>();
+    dnc = world().find<delNcre>("endOscr", expect(*this));
+    fck = world().find<fcheck>("fcheck", expect(*this));
 }
 
 void startt::update()
@@ -52,8 +50,7 @@ void startt::start()
         source->playOneShot(sts, 0.5f);
     }
     stopTitleStory();
-    SceneObject* character = world().find("playerCube");
-    if (auto* controller = character ? character->get<MoveByPad>() : nullptr) controller->setEnabled(true);
+    if (auto controller = world().find<MoveByPad>("playerCube", expect(*this))) controller->setEnabled(true);
     run_scene::setChildActive("Canvas", "stage", true);
     world_text::setTextOf(world().find("score"), "Score: 0");
     run_scene::setChildActive("Canvas", "ButtonShare", true);

@@ -392,12 +392,17 @@ std::vector<SceneObject*> World::allObjects() const
 
 // ---- lifecycle ----
 
+void World::enterLive(Behaviour& component)
+{
+    if (component.liveIndex_ != noIndex) return;
+    component.liveIndex_ = live_.size();
+    component.order_ = ++componentCounter_;
+    live_.push_back(&component);
+}
+
 void World::componentAttached(Behaviour& component)
 {
-    if (component.object_->scene_ && component.liveIndex_ == noIndex) {
-        component.liveIndex_ = live_.size();
-        live_.push_back(&component);
-    }
+    if (component.object_->scene_) enterLive(component);
     if (!component.object_->activeInHierarchy_) return;
     if (!component.created_) {
         component.created_ = true;
@@ -411,10 +416,7 @@ void World::objectActivated(SceneObject& object)
     auto components = object.components_;
     for (auto& component : components) {
         if (!object.activeInHierarchy_) return;
-        if (component->liveIndex_ == noIndex) {
-            component->liveIndex_ = live_.size();
-            live_.push_back(component.get());
-        }
+        enterLive(*component);
         if (!component->created_) {
             component->created_ = true;
             component->onCreate();
@@ -434,6 +436,7 @@ void World::objectDeactivated(SceneObject& object)
 {
     auto components = object.components_;
     for (auto& component : components) {
+        lists_.unlisted(*component);
         if (component->enabled_ && component->created_) component->onDisable();
         scheduler_.stopAll(*component);
     }
@@ -441,6 +444,7 @@ void World::objectDeactivated(SceneObject& object)
 
 void World::behaviourEnabled(Behaviour& component)
 {
+    lists_.listed(component);
     component.onEnable();
     if (!component.started_ && !component.startQueued_) {
         component.startQueued_ = true;
@@ -450,6 +454,7 @@ void World::behaviourEnabled(Behaviour& component)
 
 void World::behaviourDisabled(Behaviour& component)
 {
+    lists_.unlisted(component);
     component.onDisable();
 }
 
@@ -507,6 +512,7 @@ void World::processDestruction()
         for (auto& ref : components) {
             Behaviour* b = ref.get();
             if (!b || (b->object_ && b->object_->destroying_)) continue;
+            lists_.unlisted(*b);
             if (b->created_ && b->enabled_ && b->object_->activeInHierarchy_) b->onDisable();
             if (b->created_) b->onDestroy();
             scheduler_.stopAll(*b);
@@ -534,6 +540,7 @@ void World::teardown(SceneObject& object)
     auto components = object.components_;
     for (auto& component : components) {
         component->destroying_ = true;
+        lists_.unlisted(*component);
         if (component->created_) component->onDestroy();
         scheduler_.stopAll(*component);
         if (component->liveIndex_ != noIndex) {
@@ -570,6 +577,25 @@ void World::detach(SceneObject& object)
 void World::removeSubsystem(Subsystem& subsystem)
 {
     std::erase(subsystems_, &subsystem);
+}
+
+void World::reclaimMemory()
+{
+    for (Subsystem* subsystem : subsystems_) subsystem->reclaimMemory();
+}
+
+void reportLookupMiss(const World& world, const Lookup& lookup, const SceneObject* from, std::string_view path,
+                      std::string_view type, bool objectFound)
+{
+    const std::string caller = lookup.caller ? lookup.caller->classInfo().name : std::string("?");
+    const std::string where = from ? from->path() + "/" + std::string(path) : std::string(path);
+    std::string key = caller + '|' + where + '|' + std::string(type);
+    if (!world.missesLogged_.insert(std::move(key)).second) return;
+    if (objectFound) {
+        logLine(caller + ": \"" + where + "\" has no " + std::string(type) + "; the step that needs it is skipped");
+    } else {
+        logLine(caller + ": expected object \"" + where + "\" is missing; the step that needs it is skipped");
+    }
 }
 
 // ---- the frame ----
