@@ -128,6 +128,10 @@ private:
     bool inLists_ = false;    // in the world's per-type lists (enabled on an active object)
     std::uint64_t order_ = 0;  // creation order among the world's live behaviours
     std::size_t liveIndex_ = static_cast<std::size_t>(-1);
+    // Places in the world's lists of behaviours that still want fixedUpdate,
+    // update and lateUpdate (see World::runUpdates).
+    std::size_t hookIndex_[3] = {static_cast<std::size_t>(-1), static_cast<std::size_t>(-1),
+                                 static_cast<std::size_t>(-1)};
 };
 
 } // namespace platform

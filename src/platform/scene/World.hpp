@@ -218,7 +218,10 @@ private:
     void unindex(SceneObject& object);
     void enterScene(SceneObject& object, Scene* scene);
     void flushStarts();
-    void runUpdates(void (Behaviour::*hook)(), bool Behaviour::*wants);
+    enum HookList { FixedUpdateHook, UpdateHook, LateUpdateHook, hookCount };
+    void runUpdates(HookList list, void (Behaviour::*hook)(), bool Behaviour::*wants);
+    void dropFromHooks(Behaviour& component);
+    void compactLists();
     void processDelayedDestruction();
     void processDestruction();
     void destroyNow(SceneObject& object);
@@ -245,6 +248,11 @@ private:
     std::unordered_map<std::string, std::vector<SceneObject*>> byName_;
     std::unordered_map<std::string, std::vector<SceneObject*>> byTag_;
     std::vector<Behaviour*> live_;
+    // The live behaviours that still want each per-step or per-frame hook: a
+    // behaviour that does not override one leaves its list after the first
+    // call, so a pass costs only the behaviours that use it.
+    std::vector<Behaviour*> hookLists_[hookCount];
+    bool listsHaveGaps_ = false;
     mutable ComponentLists lists_;
     std::uint64_t componentCounter_ = 0;
     mutable std::set<std::string, std::less<>> missesLogged_;
