@@ -113,7 +113,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorld)
 {
     if (parent == parent_) return;
     if (parent == this || (parent && parent->isChildOf(*this))) {
-        logLine("cannot move " + path() + " under its own descendant " + parent->path());
+        logWarning("cannot move " + path() + " under its own descendant " + parent->path());
         return;
     }
     const Vec3 worldPosition = position();

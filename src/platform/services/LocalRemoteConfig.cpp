@@ -91,7 +91,7 @@ void LocalRemoteConfig::loadKept()
     try {
         active_ = parse(readFile(keptFile_).value_or(""));
     } catch (const std::exception& e) {
-        logLine("remote configuration: " + keptFile_.string() + " is ignored: " + e.what());
+        logWarning("remote configuration: " + keptFile_.string() + " is ignored: " + e.what());
     }
 }
 
@@ -149,7 +149,8 @@ void LocalRemoteConfig::sampleInput()
     });
     for (auto& [result, done] : finished) {
         if (!result.outcome.faulted) fetched_ = std::move(result.values);
-        if (result.outcome.faulted) logLine("remote configuration: fetch from \"" + address_ + "\" failed: " + result.problem);
+        if (result.outcome.faulted && address_.empty()) logLine("remote configuration: no address is configured; the built-in values stay");
+        else if (result.outcome.faulted) logLine("remote configuration: fetch from \"" + address_ + "\" failed: " + result.problem);
         if (done) done(result.outcome);
     }
 }
@@ -168,7 +169,7 @@ bool LocalRemoteConfig::activateFetched()
     out.close();
     std::error_code error;
     if (out) std::filesystem::rename(temporary, keptFile_, error);
-    if (!out || error) logLine("remote configuration: cannot keep the activated values in " + keptFile_.string());
+    if (!out || error) logWarning("remote configuration: cannot keep the activated values in " + keptFile_.string());
     return true;
 }
 
