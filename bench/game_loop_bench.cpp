@@ -1,7 +1,7 @@
 // The whole game headless: the main scene played by the full-loop scenario
-// script (title, a lost run, a continue, a cleared stage, the last stage and
-// the ending), screenshots and dumps left out. The figure is simulated
-// seconds per wall second, start-up included.
+// script (title, a lost run, a continue, a cleared stage and the last stage,
+// up to its last tap), screenshots and dumps left out. The figure is
+// simulated seconds per wall second, start-up included.
 
 #include "game/GameClasses.hpp"
 #include "platform/app/App.hpp"
@@ -19,18 +19,19 @@ namespace {
 
 const std::filesystem::path scenarioDir = VESKELIN_SOURCE_ASSETS "/../tests/scenarios";
 
-// The scenario without the lines that write files, and the time of its last line.
+// The scenario without the lines that write files; returns the time of its
+// last tap, where the run stops (the ending after it runs at time scale 1).
 double writeQuietScript(const std::filesystem::path& from, const std::filesystem::path& to)
 {
     std::ifstream in(from);
     std::ofstream out(to);
-    double last = 0;
+    double lastTap = 0;
     for (std::string line; std::getline(in, line);) {
         if (line.find(" screenshot ") != std::string::npos || line.find(" dump ") != std::string::npos) continue;
         out << line << '\n';
-        if (!line.empty() && line[0] != '#') last = std::max(last, std::stod(line));
+        if (line.ends_with(" tap")) lastTap = std::max(lastTap, std::stod(line));
     }
-    return last;
+    return lastTap;
 }
 
 void FullScriptedLoop(benchmark::State& state)

@@ -76,6 +76,23 @@ public:
     void update() override { object().setPosition({chunkX(chunk, ++frame), 0, 0}); }
 };
 
+// Chunk c and its boxes, each box dressed further by `dress`.
+template <class Dress>
+SceneObject& addChunk(World& world, int c, Dress dress)
+{
+    SceneObject& chunk = world.createObject("chunk");
+    chunk.setPosition({chunkX(c, 0), 0, 0});
+    chunk.add<ChunkMover>().chunk = c;
+    for (int i = 0; i < boxesPerChunk; ++i) {
+        SceneObject& box = world.createObject("box", &chunk);
+        Vec2 p = boxPlace(i);
+        box.setLocalPosition({p.x, p.y, 0});
+        box.add<BoxCollider2D>();
+        dress(box);
+    }
+    return chunk;
+}
+
 void BM_EngineFrame(benchmark::State& state)
 {
     World world;
@@ -85,17 +102,7 @@ void BM_EngineFrame(benchmark::State& state)
     world.beginSceneBuild("bench");
     world.finishSceneBuild();
     world.time().setTimeScale(20);
-    for (int c = 0; c < chunkCount; ++c) {
-        SceneObject& chunk = world.createObject("chunk");
-        chunk.setPosition({chunkX(c, 0), 0, 0});
-        chunk.add<ChunkMover>().chunk = c;
-        for (int i = 0; i < boxesPerChunk; ++i) {
-            SceneObject& box = world.createObject("box", &chunk);
-            Vec2 p = boxPlace(i);
-            box.setLocalPosition({p.x, p.y, 0});
-            box.add<BoxCollider2D>();
-        }
-    }
+    for (int c = 0; c < chunkCount; ++c) addChunk(world, c, [](SceneObject&) {});
     auto addDynamic = [&](const char* name, float x) {
         SceneObject& o = world.createObject(name);
         o.setPosition({x, 0, 0});
@@ -184,16 +191,7 @@ void BM_EngineGameLikeFrame(benchmark::State& state)
     world.createObject("camera").add<Camera>().orthographicSize = 12;
     auto sprite = [&](SceneObject& o) { o.add<SpriteRenderer>().spriteAsset = tileAsset; };
     for (int c = 0; c < chunkCount; ++c) {
-        SceneObject& chunk = world.createObject("chunk");
-        chunk.setPosition({chunkX(c, 0), 0, 0});
-        chunk.add<ChunkMover>().chunk = c;
-        for (int i = 0; i < boxesPerChunk; ++i) {
-            SceneObject& box = world.createObject("box", &chunk);
-            Vec2 p = boxPlace(i);
-            box.setLocalPosition({p.x, p.y, 0});
-            box.add<BoxCollider2D>();
-            sprite(box);
-        }
+        SceneObject& chunk = addChunk(world, c, sprite);
         for (int h = 0; h < hazardsPerChunk; ++h) {
             SceneObject& hazard = world.createObject("hazard", &chunk);
             Vec2 p = hazardPlace(h);

@@ -47,12 +47,12 @@ struct Recorded {
 };
 
 const Recorded recorded[] = {
-    {"run", "e99c88e165df14f1"},
-    {"result", "533602ad62b0d719"},
-    {"continue", "32f398c99bbaa136"},
-    {"clear", "523e7974eea90877"},
-    {"next", "519b109b38ab4530"},
-    {"end", "6fd37eb6c504c921"},
+    {"run", "f601c7553f7b89ed"},
+    {"result", "bcb36796800e5f23"},
+    {"continue", "7e8127b952db5308"},
+    {"clear", "838f75c43af0c913"},
+    {"next", "acbfc642f54a385c"},
+    {"end", "4cb9ab25d8a5e604"},
 };
 
 } // namespace
