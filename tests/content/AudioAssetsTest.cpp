@@ -67,7 +67,7 @@ std::map<std::string, MusicSequencer> loadAllSongs()
 
 float peakOf(const Pcm& pcm)
 {
-    return audiotest::peak(pcm.samples, 0, pcm.frames());
+    return audiotest::peak(pcm.samples, 0, pcm.samples.size());
 }
 
 } // namespace
@@ -85,7 +85,8 @@ TEST(AudioAssets, EffectsAreShortAudibleAndUnclipped)
         EXPECT_GE(effect.pcm.seconds(), 0.03);
         EXPECT_LE(effect.pcm.seconds(), 3.0) << "an effect, not a tune";
         EXPECT_GT(peakOf(effect.pcm), 0.05f) << "too quiet to hear";
-        EXPECT_LT(peakOf(effect.pcm), 1.0f) << "clips";
+        // Band-limited edges overshoot full scale a little; the mix's headroom takes that, no more.
+        EXPECT_LT(peakOf(effect.pcm), 1.1f) << "too loud for the mix's headroom";
     }
 }
 
@@ -106,6 +107,19 @@ TEST(AudioAssets, SongsLoopAtASensibleLengthWithoutClipping)
         EXPECT_GT(peakOf(pcm), 0.1f) << "too quiet to hear";
         EXPECT_LT(peakOf(pcm), 1.0f) << "clips";
     }
+}
+
+TEST(AudioAssets, ClipsCarryNoDC)
+{
+    // Pulse waves used to carry their own DC (2 x duty - 1): -0.18 in an effect, -0.066 in the
+    // title. What little is left (noise drawn the same for every drum hit) the mix's DC blocker takes.
+    const auto meanOf = [](const Pcm& pcm) {
+        double sum = 0;
+        for (float s : pcm.samples) sum += s;
+        return sum / static_cast<double>(pcm.samples.size());
+    };
+    for (const auto& [name, effect] : renderAllEffects()) EXPECT_NEAR(meanOf(effect.pcm), 0.0, 0.01) << name;
+    for (const auto& [name, song] : loadAllSongs()) EXPECT_NEAR(meanOf(song.render()), 0.0, 0.003) << name;
 }
 
 TEST(AudioAssets, EffectsAndSongsShareNoName)

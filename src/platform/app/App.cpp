@@ -145,6 +145,7 @@ void App::setUp()
     world.services().sharing = parts_->sharing.get();
     AudioEngine::Options sound;
     sound.headless = options_.headless;
+    sound.record = options_.audioOut;
     parts_->audio = std::make_unique<AudioSystem>(world, sound);
 
     loadSprites(world, options_.assetsDir / "sprites");

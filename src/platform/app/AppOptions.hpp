@@ -25,6 +25,7 @@ struct AppOptions {
     std::filesystem::path dump;
     std::filesystem::path record;
     std::filesystem::path replay;
+    std::filesystem::path audioOut;      // a WAV recording of the mix; empty for none
 
     // The game's side: its classes, and the behaviour whose fields are the dump's "state".
     std::function<void(ClassRegistry&)> registerGameClasses;

@@ -47,7 +47,7 @@ std::variant<AppOptions, int> parseCommandLine(int argc, char** argv)
     CLI::App cli{"Veskelin: tap to reverse gravity, land on the floor and the ceiling, clear twelve stages.", "veskelin"};
     cli.set_version_flag("--version", "veskelin " + applicationVersion());
 
-    std::string dataDir, scene, script, dump, record, replay;
+    std::string dataDir, scene, script, dump, record, replay, audioOut;
     std::uint64_t seedValue = 0;
     double secondsValue = 0;
     cli.add_option("--data-dir", dataDir, "Folder of saved progress, settings and logs (default $XDG_DATA_HOME/veskelin)")
@@ -74,6 +74,9 @@ std::variant<AppOptions, int> parseCommandLine(int argc, char** argv)
                              ->type_name("FILE")
                              ->excludes(headless)
                              ->check(pathGiven);
+    cli.add_option("--audio-out", audioOut, "Record the whole sound mix into FILE.wav (44.1 kHz stereo)")
+        ->type_name("FILE.wav")
+        ->check(pathGiven);
     cli.add_option("--replay", replay, "Play back inputs written with --record")->type_name("FILE")->check(existingFile)->excludes(recordOption);
     cli.footer([&dataDir] { return helpFooter(dataDir); });
 
@@ -91,6 +94,7 @@ std::variant<AppOptions, int> parseCommandLine(int argc, char** argv)
     options.dump = dump;
     options.record = record;
     options.replay = replay;
+    options.audioOut = audioOut;
     if (seedOption->count()) options.seed = seedValue;
     if (secondsOption->count()) options.seconds = secondsValue;
     return options;

@@ -2,6 +2,9 @@
 
 #include "platform/audio/AudioDataError.hpp"
 #include "platform/audio/AudioOutput.hpp"
+#include "platform/audio/MixStage.hpp"
+#include "platform/audio/SynthWorker.hpp"
+#include "platform/audio/WavWriter.hpp"
 #include "platform/core/Log.hpp"
 
 #include <algorithm>
@@ -12,42 +15,73 @@ namespace platform {
 
 AudioEngine::AudioEngine() : AudioEngine(Options{}) {}
 
-AudioEngine::AudioEngine(Options options) : options_(options)
+AudioEngine::AudioEngine(Options options) : options_(std::move(options))
 {
-    if (options_.headless) {
-        logLine("audio: headless, no sound device; voices run silently");
-        return;
+    const bool recording = !options_.record.empty();
+    if (recording) recording_ = std::make_unique<WavWriter>(options_.record);
+    std::string whyNot = "headless";
+    if (!options_.headless || recording) {
+        mix_ = std::make_unique<MixStage>();
+        worker_ = std::make_unique<SynthWorker>();
     }
-    std::string whyNot;
-    output_ = AudioOutput::open(options_.channels, whyNot);
+    if (!options_.headless) output_ = AudioOutput::open(*mix_, recording, whyNot);
+    const std::string into = recording ? ", recording the mix into " + options_.record.string() : "";
     if (output_) {
-        logLine("audio: playing through " + output_->describe());
+        logLine("audio: playing through " + output_->describe() + into);
+    } else if (recording) {
+        logLine("audio: no sound device (" + whyNot + ")" + into + ", a frame at a time");
     } else {
-        logLine("audio: no sound device (" + whyNot + "); voices run silently");
+        mix_.reset();
+        worker_.reset();
+        logLine(options_.headless ? "audio: headless, no sound device; voices run silently"
+                                  : "audio: no sound device (" + whyNot + "); voices run silently");
     }
 }
 
-AudioEngine::~AudioEngine() = default;
+AudioEngine::~AudioEngine()
+{
+    // The device's last buffers belong in the recording too.
+    if (output_) output_->close();
+    if (recording_) record(0);
+}
+
+ClipId AudioEngine::addSlot(std::string name, std::shared_ptr<ClipSlot> slot)
+{
+    if (clip(name)) throw AudioDataError("audio: a clip named \"" + name + "\" was already added");
+    const std::size_t frames = slot->frames;
+    clips_.push_back({std::move(name), frames, mix_ ? std::move(slot) : nullptr});
+    return ClipId{static_cast<std::uint32_t>(clips_.size() - 1)};
+}
 
 ClipId AudioEngine::addClip(std::string name, Pcm pcm)
 {
-    if (clip(name)) throw AudioDataError("audio: a clip named \"" + name + "\" was already added");
-    if (output_) output_->addClip(pcm);
-    clips_.push_back({std::move(name), pcm.frames()});
-    return ClipId{static_cast<std::uint32_t>(clips_.size() - 1)};
+    auto slot = std::make_shared<ClipSlot>();
+    slot->frames = pcm.frames();
+    slot->channels = pcm.channels;
+    slot->pcm = std::move(pcm);
+    slot->ready.store(true, std::memory_order_release);
+    return addSlot(std::move(name), std::move(slot));
+}
+
+ClipId AudioEngine::addClip(std::string name, std::size_t frames, int channels, std::function<Pcm()> synth)
+{
+    auto slot = std::make_shared<ClipSlot>();
+    slot->frames = frames;
+    slot->channels = channels;
+    const ClipId id = addSlot(std::move(name), slot);
+    if (frames == 0) {
+        slot->pcm.channels = channels;
+        slot->ready.store(true, std::memory_order_release);
+    } else if (worker_) {
+        worker_->add(std::move(slot), std::move(synth));
+    }
+    return id;
 }
 
 ClipId AudioEngine::addClipOfLength(std::string name, double seconds)
 {
     const auto frames = static_cast<std::size_t>(std::llround(std::max(0.0, seconds) * Pcm::kSampleRate));
-    if (output_) {
-        Pcm silence;
-        silence.samples.assign(frames, 0.0f);
-        return addClip(std::move(name), std::move(silence));
-    }
-    if (clip(name)) throw AudioDataError("audio: a clip named \"" + name + "\" was already added");
-    clips_.push_back({std::move(name), frames});
-    return ClipId{static_cast<std::uint32_t>(clips_.size() - 1)};
+    return addClip(std::move(name), frames, 1, [frames] { return Pcm{std::vector<float>(frames, 0.0f)}; });
 }
 
 std::optional<ClipId> AudioEngine::clip(std::string_view name) const
@@ -69,11 +103,14 @@ VoiceId AudioEngine::play(ClipId clip, float volume, bool loop, Group group, flo
     assert(clip.index < clips_.size());
     assert(volume >= 0);
     Voice voice{clip, volume, loop, group, std::clamp(pan, -1.0f, 1.0f)};
-    if (output_) {
-        voice.channel = output_->start(clip.index, loop);
-        refreshChannel(voice);
-    }
     VoiceId id{nextVoice_++};
+    const auto mixing = std::count_if(voices_.begin(), voices_.end(), [](const auto& v) { return v.second.mixed; });
+    if (mix_ && mixing < options_.channels && clips_[clip.index].frames > 0) {
+        const auto& slot = clips_[clip.index].slot;
+        worker_->hurry(*slot);
+        mix_->start(id.value, slot, loop, mixGainOf(voice), voice.pan);
+        voice.mixed = true;
+    }
     voices_.emplace(id.value, voice);
     return id;
 }
@@ -112,7 +149,7 @@ AudioEngine::Voice* AudioEngine::find(VoiceId voice)
 
 void AudioEngine::end(std::map<std::uint32_t, Voice>::iterator voice)
 {
-    if (voice->second.channel >= 0) output_->stop(voice->second.channel);
+    if (voice->second.mixed) mix_->stop(voice->first);
     voices_.erase(voice);
 }
 
@@ -127,7 +164,7 @@ void AudioEngine::pause(VoiceId voice)
     Voice* v = find(voice);
     if (!v || v->paused) return;
     v->paused = true;
-    if (v->channel >= 0) output_->pause(v->channel);
+    if (v->mixed) mix_->pause(voice.value);
 }
 
 void AudioEngine::resume(VoiceId voice)
@@ -135,7 +172,7 @@ void AudioEngine::resume(VoiceId voice)
     Voice* v = find(voice);
     if (!v || !v->paused) return;
     v->paused = false;
-    if (v->channel >= 0) output_->resume(v->channel);
+    if (v->mixed) mix_->resume(voice.value);
 }
 
 void AudioEngine::setVolume(VoiceId voice, float volume)
@@ -144,7 +181,15 @@ void AudioEngine::setVolume(VoiceId voice, float volume)
     Voice* v = find(voice);
     if (!v) return;
     v->volume = volume;
-    refreshChannel(*v);
+    refreshMix(voice.value, *v);
+}
+
+void AudioEngine::setPan(VoiceId voice, float pan)
+{
+    Voice* v = find(voice);
+    if (!v) return;
+    v->pan = std::clamp(pan, -1.0f, 1.0f);
+    refreshMix(voice.value, *v);
 }
 
 bool AudioEngine::isPlaying(VoiceId voice) const
@@ -182,14 +227,44 @@ float AudioEngine::gainOf(const Voice& voice) const
     return voice.volume * mixer_.gain(voice.group);
 }
 
-void AudioEngine::refreshChannel(const Voice& voice)
+float AudioEngine::mixGainOf(const Voice& voice) const
 {
-    if (voice.channel >= 0) output_->setGain(voice.channel, gainOf(voice), voice.pan);
+    static const float music = Mixer::gainFromDecibels(kMusicLevelDecibels);
+    static const float effects = Mixer::gainFromDecibels(kEffectsLevelDecibels);
+    return gainOf(voice) * (voice.group == Group::Music ? music : effects);
+}
+
+void AudioEngine::refreshMix(std::uint32_t id, const Voice& voice)
+{
+    if (voice.mixed) mix_->setGain(id, mixGainOf(voice), voice.pan);
+}
+
+void AudioEngine::record(double realSeconds)
+{
+    if (output_) {
+        std::vector<std::int16_t> played = output_->takeRecorded();
+        recording_->write(played.data(), played.size() / 2);
+        return;
+    }
+    // Whole frames by the real clock so far, so that rounding never drifts.
+    recordedSeconds_ += realSeconds;
+    const auto due = static_cast<std::size_t>(std::llround(recordedSeconds_ * Pcm::kSampleRate));
+    if (due <= recordedFrames_) return;
+    const std::size_t frames = due - recordedFrames_;
+    recordedFrames_ = due;
+    // The same bytes every run: a voice whose clip is still being made waits for it here.
+    for (const auto& [id, voice] : voices_) {
+        if (voice.mixed) worker_->waitFor(*clips_[voice.clip.index].slot);
+    }
+    std::vector<std::int16_t> block(2 * frames);
+    mix_->render(block.data(), frames);
+    recording_->write(block.data(), frames);
 }
 
 void AudioEngine::advance(double realSeconds)
 {
     assert(realSeconds >= 0);
+    if (recording_) record(realSeconds);
     const double frames = realSeconds * Pcm::kSampleRate;
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
@@ -202,7 +277,7 @@ void AudioEngine::advance(double realSeconds)
             }
             v.position = std::fmod(v.position, length);
         }
-        refreshChannel(v);
+        refreshMix(it->first, v);
         ++it;
     }
 }

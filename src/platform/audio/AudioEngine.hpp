@@ -8,13 +8,21 @@
 // script, and the game's time scale does not bend sound. A voice started during a frame is
 // advanced by that frame's advance() call.
 //
-// Output: unless Options::headless is set, the constructor tries to open a device through
-// SDL_mixer. With one, every voice is mirrored to a mixing channel (volume = voice volume x its
-// group's gain, pan) and stopped, paused and resumed with it; mixer changes reach playing
-// channels at the next advance(). The logical voice stays the truth: the channel is halted when
-// the voice ends, whatever the device has played. Without a device (headless, no sound card,
-// the device refused) everything works the same, silently; the constructor logs one line
-// saying which case applies. When every channel is busy a new voice is logical only.
+// Output: our own mix stage (see MixStage.hpp) plays what is heard. Unless Options::headless is
+// set, the constructor opens a device whose audio callback pulls the mix. With Options::record,
+// the mix is also written to a WAV file: what the device played, or, without a device (headless
+// runs), one frame's worth of mix rendered in every advance(), so that the same script gives
+// the same bytes. Every voice is mirrored to a mix voice (gain = voice volume x its group's gain
+// x the group's level in the mix, pan) and stopped, paused and resumed with it; mixer changes
+// reach playing voices at the next advance(). The logical voice stays the truth: the mix voice
+// ends when the voice ends, whatever the device has played. With neither a device nor a
+// recording nothing is mixed and no clip is synthesised; everything else works the same,
+// silently. The constructor logs one line saying which case applies. When Options::channels
+// voices are mixing, a new voice is logical only.
+//
+// Clips can be added with their samples, or by their length and a way to make them: those are
+// synthesised on a worker thread (see SynthWorker.hpp), the first one played first, and a voice
+// of a clip not made yet starts as soon as it is (a headless recording waits for it instead).
 
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/MixerGroup.hpp"
@@ -22,6 +30,8 @@
 #include "platform/math/Vec.hpp"
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,6 +42,10 @@
 namespace platform {
 
 class AudioOutput;
+class MixStage;
+class SynthWorker;
+class WavWriter;
+struct ClipSlot;
 
 struct ClipId {
     std::uint32_t index = 0;
@@ -59,9 +73,15 @@ public:
 
     struct Options {
         bool headless = false; // never open a device
-        int channels = 32;     // SDL_mixer channels when a device is open
+        int channels = 32;     // voices mixed at once
         PointCurve pointCurve;
+        std::filesystem::path record; // a WAV file for the mix; empty for none
     };
+
+    // Where the groups sit in the mix at 0 dB, below full scale: the headroom that keeps the
+    // limiter idle in ordinary play and the title and runs near -18 LUFS.
+    static constexpr float kMusicLevelDecibels = -4.5f;
+    static constexpr float kEffectsLevelDecibels = -4.0f;
 
     AudioEngine(); // default Options
     explicit AudioEngine(Options options);
@@ -69,7 +89,6 @@ public:
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
 
-    bool hasDevice() const { return output_ != nullptr; }
 
     Mixer& mixer() { return mixer_; }
     const Mixer& mixer() const { return mixer_; }
@@ -77,8 +96,10 @@ public:
     // Takes the clip's PCM. A name already used throws AudioDataError (two sound files
     // defining the same sound).
     ClipId addClip(std::string name, Pcm pcm);
-    // A clip known only by its length, for runs without a sound device where
-    // only the timing matters (synthesising every tune would only cost start-up time).
+    // A clip of `frames` frames of `channels` channels that `synth` makes on the worker thread,
+    // when anything is mixed; otherwise only its length counts. `synth` must give exactly that.
+    ClipId addClip(std::string name, std::size_t frames, int channels, std::function<Pcm()> synth);
+    // A silent clip of a given length, where only the timing matters.
     ClipId addClipOfLength(std::string name, double seconds);
     std::optional<ClipId> clip(std::string_view name) const;
     double clipSeconds(ClipId clip) const;
@@ -96,6 +117,7 @@ public:
     void pause(VoiceId voice);
     void resume(VoiceId voice);
     void setVolume(VoiceId voice, float volume);
+    void setPan(VoiceId voice, float pan); // -1..1, clamped
 
     // True from play() until the voice ends or is stopped, except while paused.
     bool isPlaying(VoiceId voice) const;
@@ -108,13 +130,15 @@ public:
     std::size_t voiceCount() const { return voices_.size(); }
 
     // Moves every unpaused voice on by `realSeconds` (>= 0); ends voices that reach their
-    // clip's end, wraps looping ones, and refreshes the device's channel volumes.
+    // clip's end, wraps looping ones, and refreshes the mix voices' gains. A recording
+    // without a device gets this frame's share of the mix first.
     void advance(double realSeconds);
 
 private:
     struct Clip {
         std::string name;
-        std::size_t frames = 0; // the samples themselves live in the output, when there is one
+        std::size_t frames = 0;
+        std::shared_ptr<ClipSlot> slot; // the samples, when anything is mixed
     };
     struct Voice {
         ClipId clip;
@@ -124,21 +148,31 @@ private:
         float pan = 0;
         double position = 0; // samples
         bool paused = false;
-        int channel = -1; // device channel, -1 when logical only
+        bool mixed = false; // has a mix voice (false when the mix was full or nothing mixes)
     };
 
     const Voice* find(VoiceId voice) const;
     Voice* find(VoiceId voice);
     void end(std::map<std::uint32_t, Voice>::iterator voice);
-    void refreshChannel(const Voice& voice);
+    void refreshMix(std::uint32_t id, const Voice& voice);
     float gainOf(const Voice& voice) const;
+    float mixGainOf(const Voice& voice) const; // gainOf() at its group's level in the mix
+    ClipId addSlot(std::string name, std::shared_ptr<ClipSlot> slot);
+    // Sends the mix to the recording: what the device played, or this frame's share of it.
+    void record(double realSeconds);
 
     Options options_;
     Mixer mixer_;
     std::vector<Clip> clips_;
     std::map<std::uint32_t, Voice> voices_; // ordered, so every pass runs in the same order
     std::uint32_t nextVoice_ = 1;
+    // In destruction order from the bottom: the device stops before the mix and the worker go.
+    std::unique_ptr<SynthWorker> worker_;
+    std::unique_ptr<MixStage> mix_;
+    std::unique_ptr<WavWriter> recording_;
     std::unique_ptr<AudioOutput> output_;
+    double recordedSeconds_ = 0;
+    std::size_t recordedFrames_ = 0;
 };
 
 } // namespace platform

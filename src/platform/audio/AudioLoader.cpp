@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <cassert>
-#include <vector>
-
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -50,19 +50,21 @@ void loadAudio(World& world, const std::filesystem::path& assetsFolder)
 {
     AudioSystem* audio = AudioSystem::of(world);
     assert(audio && "loadAudio needs the world's AudioSystem");
+    AudioEngine& engine = audio->engine();
+    // Only lengths are needed now; the samples are made on the engine's worker, effects first
+    // (they are short and wanted at the first tap), then the tunes.
     for (const auto& file : jsonFiles(assetsFolder / "sounds")) {
-        const SoundSynth synth = SoundSynth::load(file.string());
-        for (const std::string& name : synth.names()) {
-            addClip(world, name, SoundKind::Effect, false, file,
-                    [&](const std::string& n) { return audio->engine().addClip(n, synth.render(n)); });
+        auto synth = std::make_shared<const SoundSynth>(SoundSynth::load(file.string()));
+        for (const std::string& name : synth->names()) {
+            addClip(world, name, SoundKind::Effect, false, file, [&](const std::string& n) {
+                return engine.addClip(n, synth->frames(n), 1, [synth, n] { return synth->render(n); });
+            });
         }
     }
     for (const auto& file : jsonFiles(assetsFolder / "music")) {
-        const MusicSequencer song = MusicSequencer::load(file.string());
-        // Without a device nothing is heard: the tune's length is all that matters.
-        addClip(world, file.stem().string(), SoundKind::Music, song.loops(), file, [&](const std::string& n) {
-            return audio->engine().hasDevice() ? audio->engine().addClip(n, song.render())
-                                               : audio->engine().addClipOfLength(n, song.lengthSeconds());
+        auto song = std::make_shared<const MusicSequencer>(MusicSequencer::load(file.string()));
+        addClip(world, file.stem().string(), SoundKind::Music, song->loops(), file, [&](const std::string& n) {
+            return engine.addClip(n, song->frames(), 2, [song] { return song->render(); });
         });
     }
 }

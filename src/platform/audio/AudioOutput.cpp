@@ -1,11 +1,11 @@
 #include "platform/audio/AudioOutput.hpp"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "platform/audio/MixStage.hpp"
+#include "platform/audio/Pcm.hpp"
 
-#include <algorithm>
+#include <SDL.h>
+
 #include <cassert>
-#include <cmath>
 
 namespace platform {
 
@@ -17,90 +17,68 @@ bool deviceOpen = false;
 
 } // namespace
 
-std::unique_ptr<AudioOutput> AudioOutput::open(int channels, std::string& whyNot)
+std::unique_ptr<AudioOutput> AudioOutput::open(MixStage& mix, bool record, std::string& whyNot)
 {
     assert(!deviceOpen && "one AudioOutput at a time");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         whyNot = SDL_GetError();
         return nullptr;
     }
-    // No allowed changes: SDL converts to the hardware's format, so our chunks always match.
-    if (Mix_OpenAudioDevice(Pcm::kSampleRate, AUDIO_S16SYS, kDeviceChannels, kDeviceBufferFrames, nullptr, 0) != 0) {
-        whyNot = Mix_GetError();
+    std::unique_ptr<AudioOutput> output(new AudioOutput(mix, record));
+    SDL_AudioSpec want{};
+    want.freq = Pcm::kSampleRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = kDeviceChannels;
+    want.samples = kDeviceBufferFrames;
+    want.callback = &AudioOutput::callback;
+    want.userdata = output.get();
+    // No allowed changes: SDL converts to the hardware's format, so the mix is always ours.
+    output->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (output->device_ == 0) {
+        whyNot = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     deviceOpen = true;
-    return std::unique_ptr<AudioOutput>(new AudioOutput(channels));
+    SDL_PauseAudioDevice(output->device_, 0);
+    return output;
 }
 
-AudioOutput::AudioOutput(int channels) : busy_(static_cast<std::size_t>(Mix_AllocateChannels(channels)), false) {}
+AudioOutput::~AudioOutput() { close(); }
 
-AudioOutput::~AudioOutput()
+void AudioOutput::close()
 {
-    // Halt first: a playing channel still reads its chunk's memory.
-    Mix_HaltChannel(-1);
-    for (const auto& clip : clips_) {
-        if (clip->chunk) Mix_FreeChunk(clip->chunk);
-    }
-    Mix_CloseAudio();
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceOpen = false;
 }
 
-void AudioOutput::addClip(const Pcm& pcm)
+void AudioOutput::callback(void* self, std::uint8_t* stream, int bytes)
 {
-    auto clip = std::make_unique<Clip>();
-    std::vector<std::int16_t> mono = pcm.toInt16();
-    clip->frames.reserve(mono.size() * kDeviceChannels);
-    for (std::int16_t s : mono) clip->frames.insert(clip->frames.end(), kDeviceChannels, s);
-    if (!clip->frames.empty()) {
-        clip->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->frames.data()),
-                                        static_cast<Uint32>(clip->frames.size() * sizeof(std::int16_t)));
+    auto& output = *static_cast<AudioOutput*>(self);
+    auto* samples = reinterpret_cast<std::int16_t*>(stream);
+    const auto frames = static_cast<std::size_t>(bytes) / (kDeviceChannels * sizeof(std::int16_t));
+    output.mix_.render(samples, frames);
+    if (output.record_) {
+        std::lock_guard lock(output.recordedMutex_);
+        output.recorded_.insert(output.recorded_.end(), samples, samples + frames * kDeviceChannels);
     }
-    clips_.push_back(std::move(clip));
 }
 
-int AudioOutput::start(std::size_t clip, bool loop)
+std::vector<std::int16_t> AudioOutput::takeRecorded()
 {
-    assert(clip < clips_.size());
-    auto free = std::find(busy_.begin(), busy_.end(), false);
-    if (free == busy_.end() || !clips_[clip]->chunk) return -1;
-    int channel = static_cast<int>(free - busy_.begin());
-    if (Mix_PlayChannel(channel, clips_[clip]->chunk, loop ? -1 : 0) < 0) return -1;
-    *free = true;
-    return channel;
-}
-
-void AudioOutput::stop(int channel)
-{
-    Mix_HaltChannel(channel);
-    busy_[static_cast<std::size_t>(channel)] = false;
-}
-
-void AudioOutput::pause(int channel)
-{
-    Mix_Pause(channel);
-}
-
-void AudioOutput::resume(int channel)
-{
-    Mix_Resume(channel);
-}
-
-void AudioOutput::setGain(int channel, float gain, float pan)
-{
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-    pan = std::clamp(pan, -1.0f, 1.0f);
-    auto side = [](float away) { return static_cast<Uint8>(std::lround(255.0f * (1.0f - std::max(away, 0.0f)))); };
-    Mix_SetPanning(channel, side(pan), side(-pan));
+    std::lock_guard lock(recordedMutex_);
+    std::vector<std::int16_t> out;
+    out.swap(recorded_);
+    return out;
 }
 
 std::string AudioOutput::describe() const
 {
     const char* driver = SDL_GetCurrentAudioDriver();
-    return std::string(driver ? driver : "unknown driver") + " at " + std::to_string(Pcm::kSampleRate) + " Hz, " +
-           std::to_string(busy_.size()) + " channels";
+    return std::string(driver ? driver : "unknown driver") + " at " + std::to_string(Pcm::kSampleRate) + " Hz";
 }
 
 } // namespace platform

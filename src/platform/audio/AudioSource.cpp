@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSource.hpp"
 
 #include "platform/audio/AudioSystem.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/World.hpp"
 
@@ -30,10 +31,12 @@ const ClassInfo& AudioSource::info()
                                       .field("playOnAwake", &AudioSource::playOnAwake)
                                       .field("mute", &AudioSource::mute)
                                       .field("outputGroup", &AudioSource::outputGroup)
+                                      .field("panStereo", &AudioSource::panStereo)
                                       .operation("play", &AudioSource::play)
                                       .operation("pause", &AudioSource::pause)
                                       .operation("unPause", &AudioSource::unPause)
                                       .operation("stop", &AudioSource::stop)
+                                      .operation("playOneShot", &AudioSource::playOneShotNamed)
                                       .build();
     return info;
 }
@@ -47,7 +50,7 @@ void AudioSource::play()
     audio->engine().stop(voice_);
     voice_ = {};
     if (!clip) return;
-    voice_ = audio->engine().play(clip->clip, effectiveVolume(), loop, outputGroup);
+    voice_ = audio->engine().play(clip->clip, effectiveVolume(), loop, outputGroup, panStereo);
 }
 
 void AudioSource::pause()
@@ -88,7 +91,17 @@ void AudioSource::playOneShot(const Asset<SoundClip>& sound, float volumeScale)
     if (!audio || !sound) return;
     forgetEndedOneShots(audio->engine());
     const float scale = std::max(0.0f, volumeScale);
-    oneShots_.emplace_back(audio->engine().play(sound->clip, effectiveVolume(scale), false, outputGroup), scale);
+    oneShots_.emplace_back(audio->engine().play(sound->clip, effectiveVolume(scale), false, outputGroup, panStereo), scale);
+}
+
+void AudioSource::playOneShotNamed(std::string sound)
+{
+    auto found = world().resources().find<SoundClip>(sound);
+    if (!found) {
+        logLine("audio: " + object().name() + " has no sound named \"" + sound + "\" to play");
+        return;
+    }
+    playOneShot(Asset<SoundClip>{sound, found});
 }
 
 void AudioSource::playClipAtPoint(const Asset<SoundClip>& sound, Vec3 position, float volume)
@@ -115,8 +128,12 @@ void AudioSource::update()
     if (!audio) return;
     AudioEngine& engine = audio->engine();
     engine.setVolume(voice_, effectiveVolume());
+    engine.setPan(voice_, panStereo);
     forgetEndedOneShots(engine);
-    for (const auto& [shot, scale] : oneShots_) engine.setVolume(shot, effectiveVolume(scale));
+    for (const auto& [shot, scale] : oneShots_) {
+        engine.setVolume(shot, effectiveVolume(scale));
+        engine.setPan(shot, panStereo);
+    }
 }
 
 void AudioSource::onApplicationPause(bool paused)

@@ -3,8 +3,8 @@
 // without one plays nothing and reports nothing playing).
 //
 // Its own voice plays `clip` with play(); one-shots add voices beside it.
-// Volume and mute are applied to its voices every update; volume is linear,
-// 0..1. Pitch is kept for scene files but not applied: the engine plays clips
+// Volume, mute and panStereo are applied to its voices every update; volume is
+// linear, 0..1; panStereo from -1 (left) to 1 (right). Pitch is kept for scene files but not applied: the engine plays clips
 // at their own rate. Every voice of the source stops when it is disabled, its
 // object deactivated or destroyed; the application's pause pauses its voice
 // and the resume resumes it. Voices advance on real time (see AudioSystem).
@@ -38,6 +38,7 @@ public:
     bool playOnAwake = true; // plays `clip` each time the source is enabled
     bool mute = false;
     MixerGroup outputGroup = MixerGroup::Effects;
+    float panStereo = 0;
 
     // Starts `clip` from its start (restarting it if it was playing).
     void play();
@@ -50,6 +51,9 @@ public:
     double time() const;
     // Plays `sound` once beside the source's own voice, at volume x volumeScale.
     void playOneShot(const Asset<SoundClip>& sound, float volumeScale = 1);
+    // The same for a sound by name, as an animation event or a script calls it; an unknown
+    // name plays nothing and is logged.
+    void playOneShotNamed(std::string sound);
     // Plays `sound` once in the effects group, heard from the audio system's
     // listener (x and y of `position` count).
     static void playClipAtPoint(const Asset<SoundClip>& sound, Vec3 position, float volume = 1);

@@ -9,7 +9,8 @@
 //
 // A group's gain is its own parameters' gains times its parent's. Parameters are in decibels:
 // 0 is full, -80 or less is silent (gain exactly 0), otherwise gain = 10^(dB / 20). Values
-// above 0 amplify; voices are clipped to full volume on output. All parameters start at 0 dB.
+// above 0 amplify (the master bus's limiter keeps the mix under full scale). All parameters
+// start at 0 dB.
 
 #include "platform/audio/MixerGroup.hpp"
 

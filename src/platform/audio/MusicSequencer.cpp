@@ -2,11 +2,14 @@
 
 #include "platform/audio/AudioDataError.hpp"
 #include "platform/audio/JsonFields.hpp"
+#include "platform/audio/Pan.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 namespace platform {
 
@@ -86,11 +89,12 @@ MusicSequencer MusicSequencer::fromDocument(const nlohmann::json& document, cons
     std::vector<std::string> trackNames;
     for (const auto& [name, value] : tracks.items()) {
         std::string where = fileName + ": track \"" + name + "\"";
-        JsonFields fields(value, where, {"instrument", "notes", "repeat"});
+        JsonFields fields(value, where, {"instrument", "notes", "repeat", "pan"});
         std::string instrument = fields.text("instrument");
         auto found = instruments.find(instrument);
         if (found == instruments.end()) fields.fail("no instrument named \"" + instrument + "\"");
-        Track track{found->second, readNotes(fields.at("notes"), where), fields.integer("repeat", {.min = 1, .max = 64}, 1)};
+        Track track{found->second, readNotes(fields.at("notes"), where), fields.integer("repeat", {.min = 1, .max = 64}, 1),
+                    fields.number("pan", {.min = -1, .max = 1}, 0)};
         if (track.notes.empty()) fields.fail("\"notes\" holds no notes");
         song.tracks_.push_back(std::move(track));
         trackNames.push_back(name);
@@ -117,15 +121,11 @@ double MusicSequencer::lengthSeconds() const
     return wholes * wholeNoteSeconds();
 }
 
-Pcm MusicSequencer::render() const
+template <typename Visit>
+void MusicSequencer::forEachNote(Visit&& visit) const
 {
-    struct Placed {
-        Tone tone;
-        std::size_t start;
-    };
-    std::vector<Placed> placed;
-    std::size_t frames = Pcm::framesFor(lengthSeconds());
-    for (const Track& track : tracks_) {
+    for (std::size_t t = 0; t < tracks_.size(); ++t) {
+        const Track& track = tracks_[t];
         double at = 0; // whole notes from the start
         for (int pass = 0; pass < track.repeat; ++pass) {
             for (const Note& note : track.notes) {
@@ -133,19 +133,50 @@ Pcm MusicSequencer::render() const
                     Tone tone = track.instrument;
                     tone.frequency = tone.frequencyEnd = note.frequency();
                     tone.gate = note.wholes * wholeNoteSeconds();
-                    std::size_t start = Pcm::framesFor(at * wholeNoteSeconds());
-                    if (!loop_) frames = std::max(frames, start + Pcm::framesFor(tone.length()));
-                    placed.push_back({tone, start});
+                    tone.volume *= volume_;
+                    visit(tone, Pcm::framesFor(at * wholeNoteSeconds()), t, note);
                 }
                 at += note.wholes;
             }
         }
     }
+}
 
+std::size_t MusicSequencer::frames() const
+{
+    std::size_t frames = Pcm::framesFor(lengthSeconds());
+    if (!loop_) {
+        forEachNote([&](const Tone& tone, std::size_t start, std::size_t, const Note&) {
+            frames = std::max(frames, start + Pcm::framesFor(tone.length()));
+        });
+    }
+    return frames;
+}
+
+Pcm MusicSequencer::render() const
+{
     Pcm pcm;
-    pcm.samples.assign(frames, 0.0f);
-    for (const Placed& note : placed) note.tone.addTo(pcm.samples, note.start, loop_);
-    for (float& s : pcm.samples) s = std::clamp(s * static_cast<float>(volume_), -1.0f, 1.0f);
+    pcm.channels = 2;
+    const std::size_t frames = this->frames();
+    pcm.samples.assign(frames * 2, 0.0f);
+    if (frames == 0) return pcm;
+    // Tunes repeat their notes; each distinct note of a track is synthesised once.
+    std::map<std::tuple<std::size_t, int, double>, std::vector<float>> made;
+    forEachNote([&](const Tone& tone, std::size_t start, std::size_t track, const Note& note) {
+        std::vector<float>& samples = made[{track, *note.midiKey, note.wholes}];
+        if (samples.empty()) {
+            samples.assign(Pcm::framesFor(tone.length()), 0.0f);
+            tone.addTo(samples, 0);
+        }
+        const std::array<float, 2> gain = panGains(tracks_[track].pan);
+        // A looping song's tails run on from its start.
+        std::size_t at = start % frames;
+        for (float s : samples) {
+            pcm.samples[2 * at] += s * gain[0];
+            pcm.samples[2 * at + 1] += s * gain[1];
+            if (++at == frames) at = 0;
+        }
+    });
     return pcm;
 }
 

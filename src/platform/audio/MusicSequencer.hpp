@@ -6,7 +6,7 @@
 //   {
 //     "tempo": quarter notes per minute, > 0 (a whole note lasts 240 / tempo seconds),
 //     "loop": true (default) or false,
-//     "volume": 0..1, default 1: scales the mixed tracks, which are then clipped to [-1, 1],
+//     "volume": 0..1, default 1: scales the mixed tracks,
 //     "instruments": { "<name>": <instrument>, ... },
 //     "tracks": { "<name>": <track>, ... }
 //   }
@@ -18,7 +18,9 @@
 //     "instrument": name of an instrument (required),
 //     "notes": note text (see NoteText.hpp), or an array of note texts played one after another
 //              (one line per bar or phrase reads well),
-//     "repeat": how many times the notes play in a row, 1..64, default 1 (a one-bar drum beat)
+//     "repeat": how many times the notes play in a row, 1..64, default 1 (a one-bar drum beat),
+//     "pan": -1 (left) .. 1 (right), default 0: the lead and the bass belong in the centre, the
+//            harmony a little to the sides
 //   }
 // Tracks play together from the start. A looping song lasts exactly as long as its tracks, which
 // must all last the same; release tails that run past the end continue at the start, so the
@@ -48,20 +50,26 @@ public:
     // Seconds from the start to the end of the longest track, release tails not included.
     double lengthSeconds() const;
 
-    // Mono float PCM at Pcm::kSampleRate; for a looping song exactly lengthSeconds() long.
+    // Stereo float PCM at Pcm::kSampleRate; for a looping song exactly lengthSeconds() long.
     Pcm render() const;
+    // The length render() gives, in frames, without rendering.
+    std::size_t frames() const;
 
 private:
     struct Track {
         Tone instrument;
         std::vector<Note> notes;
         int repeat = 1;
+        double pan = 0;
         double wholes() const; // total length, in whole notes, repeats included
     };
 
     static MusicSequencer fromDocument(const nlohmann::json& document, const std::string& fileName);
     static std::vector<Note> readNotes(const nlohmann::json& notes, const std::string& where);
     double wholeNoteSeconds() const { return 240.0 / tempo_; }
+    // Calls visit(tone, start frame, track index, note) for every note of every track.
+    template <typename Visit>
+    void forEachNote(Visit&& visit) const;
 
     double tempo_ = 120;
     bool loop_ = true;

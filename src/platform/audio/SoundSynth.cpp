@@ -76,20 +76,32 @@ bool SoundSynth::contains(std::string_view name) const
     return sounds_.find(name) != sounds_.end();
 }
 
-Pcm SoundSynth::render(std::string_view name) const
+const SoundSynth::Sound& SoundSynth::find(std::string_view name) const
 {
     auto it = sounds_.find(name);
     if (it == sounds_.end()) throw AudioDataError(file_ + ": no sound named \"" + std::string(name) + "\"");
-    const Sound& sound = it->second;
+    return it->second;
+}
 
+std::size_t SoundSynth::frames(std::string_view name) const
+{
     std::size_t frames = 0;
-    for (const Part& part : sound.parts) {
+    for (const Part& part : find(name).parts) {
         frames = std::max(frames, Pcm::framesFor(part.delay) + Pcm::framesFor(part.tone.length()));
     }
+    return frames;
+}
+
+Pcm SoundSynth::render(std::string_view name) const
+{
+    const Sound& sound = find(name);
     Pcm pcm;
-    pcm.samples.assign(frames, 0.0f);
-    for (const Part& part : sound.parts) part.tone.addTo(pcm.samples, Pcm::framesFor(part.delay), false);
-    for (float& s : pcm.samples) s = std::clamp(s * static_cast<float>(sound.volume), -1.0f, 1.0f);
+    pcm.samples.assign(frames(name), 0.0f);
+    for (const Part& part : sound.parts) {
+        Tone tone = part.tone;
+        tone.volume *= sound.volume;
+        tone.addTo(pcm.samples, Pcm::framesFor(part.delay));
+    }
     return pcm;
 }
 

@@ -6,7 +6,7 @@
 //   { "sounds": { "<name>": <sound>, ... } }
 //   <sound> = { "volume": 0..1 (default 1), "parts": [ <part>, ... ] (at least one) }
 //   The parts are layered (added together), so a sound can be a chord or noise plus a tone.
-//   The sum is scaled by the sound's volume and clipped to [-1, 1].
+//   The sum is scaled by the sound's volume.
 //   <part> fields (unknown fields are errors; times in seconds, frequencies in Hz):
 //     "wave"      required: "square", "triangle", "sine", "saw" or "noise"
 //     "duty"      square only, 0 < duty < 1, default 0.5 (0.125 and 0.25 sound thin, 0.5 hollow)
@@ -51,6 +51,8 @@ public:
 
     // Mono float PCM at Pcm::kSampleRate. An unknown name throws AudioDataError naming the file.
     Pcm render(std::string_view name) const;
+    // The length render() gives, without rendering.
+    std::size_t frames(std::string_view name) const;
 
 private:
     struct Part {
@@ -64,6 +66,7 @@ private:
 
     static SoundSynth fromDocument(const nlohmann::json& document, const std::string& fileName);
     static Sound readSound(const nlohmann::json& value, const std::string& where);
+    const Sound& find(std::string_view name) const;
     static Part readPart(const nlohmann::json& value, const std::string& where, std::uint32_t index);
 
     std::string file_;

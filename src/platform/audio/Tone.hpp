@@ -2,6 +2,13 @@
 // One enveloped oscillator note: the building block of synthesised sounds (a part) and of
 // sequenced music (one note of an instrument). Rendering is a pure function of the fields,
 // noise included (it comes from a seeded generator), so a sound renders identically every run.
+//
+// The waves are band-limited (see BandLimit.hpp): the square's and saw's steps, the triangle's
+// corners and the noise's changes are drawn as a low-pass filter would leave them, so no partial
+// folds back under the notes. The square has no DC: its levels sit around 0 whatever the duty.
+// Every note fades in and out over its first and last 2 ms, so it never starts or ends on a step
+// (a click), even with an attack or release of 0. Pitch and level are computed exactly every 32
+// samples and interpolated in between.
 
 #include "platform/audio/Envelope.hpp"
 #include "platform/audio/Waveform.hpp"
@@ -33,10 +40,9 @@ struct Tone {
     // Seconds from the start of the note to the end of its release.
     double length() const { return gate + envelope.release; }
 
-    // Adds the note into `out` starting at sample `start`. With `wrap` the note continues from
-    // the beginning of `out` when it runs past its end (the tail of a looping song); without,
-    // `out` must already hold start + Pcm::framesFor(length()) samples.
-    void addTo(std::vector<float>& out, std::size_t start, bool wrap) const;
+    // Adds the note into mono samples from `start` on; `out` must hold start +
+    // Pcm::framesFor(length()) samples. Nothing is written outside the note's frames.
+    void addTo(std::vector<float>& out, std::size_t start) const;
 
     // The data fields shared by sound parts and instruments: wave, duty, attack, decay, sustain,
     // release, volume, vibrato {depth, rate}, arpeggio {semitones, step, repeat}.
@@ -44,6 +50,11 @@ struct Tone {
     static std::vector<std::string_view> timbreFields();
     // Reads those fields; the pitch and timing fields are left at their defaults.
     static Tone readTimbre(const JsonFields& fields);
+
+private:
+    double frequencyAt(double t) const; // Hz, `t` seconds into the note
+    double levelAt(double t) const;     // envelope x fades x volume
+    double audibleSeconds() const;      // from the start to where it falls silent for good
 };
 
 } // namespace platform

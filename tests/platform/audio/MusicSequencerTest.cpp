@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 using platform::AudioDataError;
@@ -45,7 +46,9 @@ TEST(MusicSequencer, LengthFromTempoAndNotes)
 TEST(MusicSequencer, RestsAreSilentAndNotesSound)
 {
     Pcm pcm = song(R"("a": {"instrument": "sq", "notes": "A4/4 r/4 A4/4 r/4"})").render();
-    const auto& s = pcm.samples;
+    ASSERT_EQ(pcm.channels, 2);
+    const auto s = audiotest::channel(pcm.samples, 2, 0);
+    EXPECT_EQ(s, audiotest::channel(pcm.samples, 2, 1)) << "a track in the centre sounds alike on both sides";
     const std::size_t quarter = Pcm::framesFor(0.5);
     EXPECT_GT(audiotest::peak(s, 0, quarter), 0.9f);
     EXPECT_EQ(audiotest::peak(s, quarter, 2 * quarter), 0.0f);
@@ -58,8 +61,18 @@ TEST(MusicSequencer, LoopTailsWrapToTheStart)
     // The last note's release runs past the end and continues at the start, over the rest.
     Pcm pcm = song(R"("a": {"instrument": "sq", "notes": "r/4 A4/4"})", true, "0.1").render();
     EXPECT_EQ(pcm.frames(), Pcm::framesFor(1.0));
-    EXPECT_GT(audiotest::peak(pcm.samples, 0, 2205), 0.2f);
-    EXPECT_EQ(audiotest::peak(pcm.samples, Pcm::framesFor(0.1) + 1, Pcm::framesFor(0.5)), 0.0f);
+    const auto left = audiotest::channel(pcm.samples, 2, 0);
+    EXPECT_GT(audiotest::peak(left, 0, 2205), 0.2f);
+    EXPECT_EQ(audiotest::peak(left, Pcm::framesFor(0.1) + 1, Pcm::framesFor(0.5)), 0.0f);
+}
+
+TEST(MusicSequencer, TracksArePannedByTheirPan)
+{
+    Pcm pcm = song(R"("a": {"instrument": "sq", "notes": "A4/4", "pan": -1}, "b": {"instrument": "sq", "notes": "r/4", "pan": 0.3})").render();
+    const auto left = audiotest::channel(pcm.samples, 2, 0), right = audiotest::channel(pcm.samples, 2, 1);
+    EXPECT_GT(audiotest::rms(left, 0, left.size()), 0.9f) << "constant power: louder on its own side";
+    EXPECT_EQ(audiotest::peak(right, 0, right.size()), 0.0f);
+    EXPECT_THROW(song(R"("a": {"instrument": "sq", "notes": "A4/4", "pan": 2})"), AudioDataError);
 }
 
 TEST(MusicSequencer, BadNoteTextNamesTrackAndColumn)
@@ -136,5 +149,8 @@ TEST(MusicSequencer, ShippedTitleTuneLoops)
     Pcm pcm = title.render();
     EXPECT_EQ(pcm.frames(), Pcm::framesFor(title.lengthSeconds()));
     EXPECT_GT(audiotest::peak(pcm.samples, 0, pcm.frames()), 0.2f);
-    EXPECT_LT(audiotest::peak(pcm.samples, 0, pcm.frames()), 1.0f) << "the mix must not clip";
+    EXPECT_LT(audiotest::peak(pcm.samples, 0, pcm.samples.size()), 1.0f) << "the tune has headroom of its own";
+    const auto left = audiotest::channel(pcm.samples, 2, 0);
+    EXPECT_LT(std::fabs(left.back() - left.front()), 0.05f) << "the loop joins without a click";
+    EXPECT_NE(left, audiotest::channel(pcm.samples, 2, 1)) << "the harmony is spread";
 }

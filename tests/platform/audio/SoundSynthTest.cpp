@@ -43,8 +43,22 @@ TEST(SoundSynth, SilentOutsideTheEnvelope)
     const auto& s = pcm.samples;
     EXPECT_GT(audiotest::peak(s, 0, 882), 0.5f);
     EXPECT_EQ(audiotest::peak(s, 882, 4410), 0.0f) << "between the short tone and the delayed part";
-    EXPECT_NEAR(audiotest::peak(s, 4410 + 441, 4410 + 8820), 0.5f, 1e-6f) << "held at full volume";
+    EXPECT_NEAR(audiotest::rms(s, 4410 + 441, 4410 + 8820), 0.5f, 0.005f) << "held at full volume";
     EXPECT_LT(audiotest::peak(s, s.size() - 20, s.size()), 0.5f * 20 / 4410 + 1e-4f) << "faded out by the end";
+}
+
+TEST(SoundSynth, NotesStartAndEndWithoutAStep)
+{
+    // No attack and no release: the note still fades in and out over 2 ms instead of clicking.
+    for (const char* wave : {R"("square")", R"("saw")", R"("noise")"}) {
+        Pcm pcm = renderParts(std::string(R"({"wave": )") + wave + R"(, "freq": 3000, "duration": 0.1})");
+        const auto& s = pcm.samples;
+        EXPECT_LT(std::fabs(s.front()), 0.01f) << wave;
+        EXPECT_LT(std::fabs(s.back()), 0.03f) << wave;
+        EXPECT_LT(audiotest::peak(s, 0, 20), 0.3f) << wave << " rises gradually";
+        EXPECT_LT(audiotest::peak(s, s.size() - 20, s.size()), 0.3f) << wave << " falls gradually";
+        EXPECT_GT(audiotest::peak(s, 441, 4000), 0.9f) << wave;
+    }
 }
 
 TEST(SoundSynth, PitchByZeroCrossings)
@@ -73,7 +87,8 @@ TEST(SoundSynth, NoiseDoesNotRepeat)
     double energy = 0;
     for (std::size_t i = 0; i < window; ++i) energy += s[i] * s[i];
     ASSERT_GT(energy, window * 0.2);
-    for (std::size_t lag = 1; lag < 30000; lag += lag < 64 ? 1 : 37) {
+    // From 24 samples on: nearer ones share the band-limiting's smoothing of each change.
+    for (std::size_t lag = 24; lag < 30000; lag += lag < 64 ? 1 : 37) {
         double correlation = 0;
         for (std::size_t i = 0; i < window; ++i) correlation += s[i] * s[i + lag];
         ASSERT_LT(std::fabs(correlation) / energy, 0.1) << "noise repeats with period " << lag;
