@@ -110,6 +110,7 @@ void App::setUp()
     parts_->analytics = std::make_unique<LocalAnalytics>(options_.dataDir);
     world.services().analytics = parts_->analytics.get();
     parts_->gameServices = std::make_unique<LocalGameServices>(world, options_.dataDir);
+    parts_->gameServices->loadCatalogue(options_.assetsDir / "gameservices.json");
     world.services().gameServices = parts_->gameServices.get();
     // A headless run only records the pages it would open.
     parts_->addresses = options_.headless ? std::make_unique<RecordingAddressOpener>()
