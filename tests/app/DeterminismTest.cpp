@@ -47,12 +47,12 @@ struct Recorded {
 };
 
 const Recorded recorded[] = {
-    {"run", "f601c7553f7b89ed"},
-    {"result", "bcb36796800e5f23"},
-    {"continue", "7e8127b952db5308"},
-    {"clear", "838f75c43af0c913"},
-    {"next", "acbfc642f54a385c"},
-    {"end", "4cb9ab25d8a5e604"},
+    {"run", "0f2f1c925529f696"},
+    {"result", "e10e393df7e1458d"},
+    {"continue", "5a012c9e502a4f04"},
+    {"clear", "e5b3de0a20b1ae6b"},
+    {"next", "e0923ad6a9533ae0"},
+    {"end", "3900ba5d99f3acb8"},
 };
 
 } // namespace
