@@ -18,12 +18,7 @@ int currentWave()
 const ClassInfo& bugWaveSpawner::info()
 {
     static const ClassInfo info = ClassBuilder<bugWaveSpawner>("bugWaveSpawner")
-                                      .field("bugs", &bugWaveSpawner::bugs)
-                                      .field("interval", &bugWaveSpawner::interval)
-                                      .field("count", &bugWaveSpawner::count)
-                                      .field("boss", &bugWaveSpawner::boss)
-                                      .field("bossAt", &bugWaveSpawner::bossAt)
-                                      .field("bossDelay", &bugWaveSpawner::bossDelay)
+                                      .fields()
                                       .sequence("waves", &bugWaveSpawner::waves)
                                       .build();
     return info;

@@ -17,12 +17,13 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    std::vector<platform::Ref<platform::SceneObject>> bugs;
-    float interval = 2;  // game seconds
-    int count = 6;
-    platform::Ref<platform::SceneObject> boss;
-    platform::Vec3 bossAt{};  // world position of the boss
-    float bossDelay = 1;      // game seconds
+    VESKELIN_FIELDS(bugWaveSpawner)
+    VESKELIN_FIELD(std::vector<platform::Ref<platform::SceneObject>>, bugs)
+    VESKELIN_FIELD(float, interval, 2)  // game seconds
+    VESKELIN_FIELD(int, count, 6)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, boss)
+    VESKELIN_FIELD(platform::Vec3, bossAt)  // world position of the boss
+    VESKELIN_FIELD(float, bossDelay, 1)     // game seconds
 
     // Round after round, one per wave.
     platform::Sequence waves();

@@ -34,10 +34,8 @@ const ClassInfo& startt::info()
 void startt::onCreate()
 {
     if (SceneObject* music = world().find("bgm")) bgm = music->ref();
-    SceneObject* marker = world().find("endOscr");
-    if (auto* chunks = marker ? marker->get<delNcre>() : nullptr) dnc = chunks->ref<delNcre>();
-    SceneObject* sensor = world().find("fcheck");
-    if (auto* controller = sensor ? sensor->get<fcheck>() : nullptr) fck = controller->ref<fcheck>();
+    dnc = world().find<delNcre>("endOscr", expect(*this));
+    fck = world().find<fcheck>("fcheck", expect(*this));
 }
 
 void startt::update()
@@ -54,8 +52,7 @@ void startt::start()
     }
     stopTitleStory();
     if (eventCon* state = eventCon::instance()) state->markRunAssisted();
-    SceneObject* character = world().find("playerCube");
-    if (auto* controller = character ? character->get<MoveByPad>() : nullptr) controller->setEnabled(true);
+    if (auto controller = world().find<MoveByPad>("playerCube", expect(*this))) controller->setEnabled(true);
     run_scene::setChildActive("Canvas", "stage", true);
     world_text::setTextOf(world().find("score"), counted_text::counted("^hud_score", 0));
     run_scene::setChildActive("Canvas", "ButtonShare", true);

@@ -1,6 +1,6 @@
 #include "platform/app/ScriptRunner.hpp"
 
-#include "platform/app/WorldLoadContext.hpp"
+#include "platform/scene/WorldLoadContext.hpp"
 #include "platform/scene/World.hpp"
 
 namespace platform {
