@@ -47,12 +47,12 @@ struct Recorded {
 };
 
 const Recorded recorded[] = {
-    {"run", "0f2f1c925529f696"},
-    {"result", "e10e393df7e1458d"},
-    {"continue", "5a012c9e502a4f04"},
-    {"clear", "e5b3de0a20b1ae6b"},
-    {"next", "e0923ad6a9533ae0"},
-    {"end", "3900ba5d99f3acb8"},
+    {"run", "fe6db5886c89fb89"},
+    {"result", "cd47c49f2af9c621"},
+    {"continue", "27c9a745ebd6b07d"},
+    {"clear", "41efc1d249c980f2"},
+    {"next", "c0b7fecb21128c99"},
+    {"end", "597ef253dc709ce8"},
 };
 
 } // namespace
