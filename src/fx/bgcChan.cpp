@@ -115,7 +115,13 @@ void bgcChan::onTriggerBegin(const Contact2D& contact)
     if (!chunks || chunks->stt != 1 || !contact.object || contact.object->name() != "playerCube") return;
     t = 0;
     stageEvent(chunks->hdframeChanN);
-    if (chanCol) startSequence(chc(), "chc");
+    if (chanCol) {
+        startSequence(chc(), "chc");
+        // No sun in a night sky: the flare fades with the light.
+        const float light = 0.299f * chanc.r + 0.587f * chanc.g + 0.114f * chanc.b;
+        Ref<lensFlareCon> flare = behaviourOf<lensFlareCon>(world(), "Camera_bg");
+        if (flare && light < nightLight) flare->smdoff();
+    }
 }
 
 void bgcChan::stageEvent(int stage)

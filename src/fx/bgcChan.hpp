@@ -5,6 +5,7 @@
 //     background camera "Camera_bg" (or the main camera when there is none)
 //     toward chanc (with chanCol), shows the flying objects of stages 1 and 3
 //     and, on stage 6, places the cloud backdrop and brings the flare back;
+//     a fade toward a night sky (light below nightLight) dims the flare away;
 //   - "cloudss" shows its child "clouds" while the altitude is within
 //     2000..7500 (exclusive) when it begins;
 //   - a chunk named "setNorm(Clone)" may offer a heart (see onStart).
@@ -40,6 +41,7 @@ public:
     static constexpr int flyerBalloonStage = 0;
     static constexpr int flyerCraneStage = 2;
     static constexpr int cloudBackStage = 5;
+    static constexpr float nightLight = 0.5f;  // luma of chanc below which the sky is night
     static constexpr float cloudsFrom = 2000;  // altitude band of "clouds", both ends excluded
     static constexpr float cloudsTo = 7500;
 

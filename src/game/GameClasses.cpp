@@ -2,6 +2,8 @@
 
 #include "bugmode/_invokeObj.hpp"
 #include "bugmode/bugBattleExit.hpp"
+#include "bugmode/bugBattleHud.hpp"
+#include "bugmode/bugGameOver.hpp"
 #include "bugmode/bugBoss.hpp"
 #include "bugmode/bugPlayerHealth.hpp"
 #include "bugmode/bugWaveSpawner.hpp"
@@ -48,6 +50,7 @@
 #include "ui/delonly.hpp"
 #include "ui/dontdestroyonload.hpp"
 #include "ui/esc_vesk.hpp"
+#include "ui/endingFriends.hpp"
 #include "ui/fader.hpp"
 #include "ui/fstPopCoin.hpp"
 #include "ui/iconShuffle.hpp"
@@ -133,6 +136,7 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(pauseBt::info());
     registry.add(timeStopNgoBt::info());
     registry.add(esc_vesk::info());
+    registry.add(endingFriends::info());
     registry.add(Destroyer::info());
     registry.add(Destroyer_parent::info());
     registry.add(Destroyer_vesk::info());
@@ -190,4 +194,6 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(bugWaveSpawner::info());
     registry.add(crawlingBug::info());
     registry.add(bugBattleExit::info());
+    registry.add(bugBattleHud::info());
+    registry.add(bugGameOver::info());
 }

@@ -204,7 +204,8 @@ void MoveByPad::showStarRow()
     SceneObject* star = stargetstar.get();
     if (!star) return;
     for (int n = 1; n <= stn; ++n) {
-        world().instantiate(*star, {row->position() + Vec3{-starSpacing * static_cast<float>(n), 0, 0}, object().rotation(), row});
+        // The spacing is in the row's own units, so a scaled row scales the stars and their spacing alike.
+        world().instantiate(*star, {row->transformPoint({-starSpacing * static_cast<float>(n), 0, 0}), object().rotation(), row});
     }
 }
 

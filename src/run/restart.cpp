@@ -7,7 +7,6 @@
 #include "platform/physics2d/BoxCollider2D.hpp"
 #include "platform/physics2d/Contact2D.hpp"
 #include "platform/render/Camera.hpp"
-#include "platform/ui/Outline.hpp"
 #include "platform/ui/UiImage.hpp"
 #include "player/MoveByPad.hpp"
 #include "run/ContinueChunk.hpp"
@@ -287,7 +286,6 @@ void restart::resetScore()
     if (auto* points = shown->get<Score>()) points->score = 0;
     world_text::setTextOf(shown, "Score: 0");
     if (auto* animator = shown->get<Animator>()) animator->setEnabled(false);
-    if (auto* outline = shown->get<Outline>()) outline->setEnabled(false);
 }
 
 void restart::restt()

@@ -5,7 +5,9 @@
 #include "platform/render/SpriteAsset.hpp"
 #include "platform/services/Services.hpp"
 #include "platform/services/Sharing.hpp"
+#include "platform/ui/Localization.hpp"
 #include "platform/ui/UiImage.hpp"
+#include "world/SceneText.hpp"
 #include "services/StorePage.hpp"
 
 #include <memory>
@@ -16,6 +18,8 @@ namespace {
 constexpr const char* pictureName = "sS.png";
 constexpr const char* subject = "Let's play Veskelin!!";
 constexpr const char* hashtags = " \n #Veskelin #gamedev #indiedev";
+// The buttons over the game, left out of the picture.
+constexpr const char* hudButtons[] = {"ButtonSoundOx", "ButtonShare", "pause", "ButtonVolume", "bugBattle", "leaderb", "achiev"};
 } // namespace
 
 const ClassInfo& SharingBt::info()
@@ -84,11 +88,18 @@ Sequence SharingBt::ShareScreenshot()
     const bool duringRun = world().find("title") == nullptr;
     SceneObject* logo = object().findChild("titleVesk");
     if (duringRun && logo) logo->setActive(true);
+    const std::vector<Ref<UiImage>> buttons = hideButtons();
     co_await endOfFrame();
     Sharing* sharing = services().sharing;
     Image picture = sharing ? sharing->captureScreen() : Image{};
+    for (const Ref<UiImage>& image : buttons) {
+        if (UiImage* shownAgain = image.get()) shownAgain->setEnabled(true);
+    }
     SceneObject* preview = root().findChild("ButtonSsImg");
-    if (preview) preview->setActive(true);
+    if (preview) {
+        preview->setActive(true);
+        if (SceneObject* saved = preview->findChild("saved")) saved->setActive(false);
+    }
     SceneObject* shown = preview ? preview->findChild("Image") : nullptr;
     if (UiImage* image = shown ? shown->get<UiImage>() : nullptr; image && !picture.empty()) {
         auto sprite = std::make_shared<SpriteAsset>();
@@ -102,15 +113,43 @@ Sequence SharingBt::ShareScreenshot()
     if (sharing && !picture.empty() && !destination.empty()) sharing->writePng(picture, destination);
 }
 
+std::vector<Ref<UiImage>> SharingBt::hideButtons() const
+{
+    std::vector<Ref<UiImage>> hidden;
+    for (const char* name : hudButtons) {
+        SceneObject* button = world().find(name);
+        if (!button) continue;
+        for (UiImage* image : button->getAllInChildren<UiImage>()) {
+            if (!image->enabled()) continue;
+            image->setEnabled(false);
+            hidden.push_back(image->ref<UiImage>());
+        }
+    }
+    return hidden;
+}
+
 void SharingBt::sShot()
 {
     if (Sharing* sharing = services().sharing; sharing && !destination.empty()) {
         const eventCon* state = eventCon::instance();
         const ShareTexts texts = shareTexts(state ? state->loclang : std::string(), store_page::address());
         sharing->share(destination, texts.text, texts.subject);
+        tellWhereSaved();
     }
     world().time().setTimeScale(timeSc);
     isProcessing = false;
+}
+
+// The desktop has no share sheet: the preview says where the picture is.
+void SharingBt::tellWhereSaved()
+{
+    SceneObject* preview = root().findChild("ButtonSsImg");
+    SceneObject* saved = preview ? preview->findChild("saved") : nullptr;
+    if (!saved) return;
+    auto* localization = world().subsystem<Localization>();
+    const std::string words = localization ? localization->resolve("^share_saved") : "Saved to";
+    world_text::setTextOf(saved, words + " " + destination);
+    saved->setActive(true);
 }
 
 void SharingBt::sShotx()

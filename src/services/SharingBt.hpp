@@ -8,12 +8,19 @@
 // Bindings: sstart on the share button, sShot on the preview's share button;
 // the preview's close button (buttonX) calls sShotx and hides "ButtonSsImg".
 // Hooks: onCreate  destination = the data folder joined with "sS.png".
-// ShareScreenshot waits for the end of the frame, so that the logo is drawn.
+// ShareScreenshot waits for the end of the frame, so that the logo is drawn
+// and the buttons over the game are not. The preview's "saved" line shows
+// where the picture is once the player shares it.
 
 #include "platform/Engine.hpp"
 #include "platform/audio/SoundClip.hpp"
 
 #include <string>
+#include <vector>
+
+namespace platform {
+class UiImage;
+}
 
 class SharingBt : public platform::Behaviour {
 public:
@@ -45,6 +52,9 @@ public:
 
 private:
     platform::SceneObject& root() const;
+    // Disables the images of the buttons over the game; the ones it disabled.
+    std::vector<platform::Ref<platform::UiImage>> hideButtons() const;
+    void tellWhereSaved();
     // Plays the clip on the root's audio source with the time scale at 1 for the call.
     void playUnpaused(const platform::Asset<platform::SoundClip>& clip);
 };

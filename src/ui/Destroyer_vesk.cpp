@@ -125,8 +125,11 @@ bool Destroyer_vesk::declineRateMe()
     if (!question || (question->key != rate_me::likeKey && question->key != rate_me::reviewKey)) return false;
     if (question->key == rate_me::likeKey) world().store().setInt(rate_me::neverAskKey, 1);
     rate_me::setQuestion(*question, rate_me::oopsKey);
+    // The sorry is closed by one centred button of its own.
     SceneObject* panel = world().find(rate_me::panelName);
     lifetime::hide(panel ? panel->findChild("ye") : nullptr);
+    lifetime::hide(panel ? panel->findChild("no") : nullptr);
+    lifetime::show(panel ? panel->findChild("ok") : nullptr);
     return true;
 }
 

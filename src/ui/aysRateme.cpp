@@ -18,6 +18,7 @@ void aysRateme::onEnable()
 {
     lifetime::show(object().findChild("ye"));
     lifetime::show(object().findChild("no"));
+    lifetime::hide(object().findChild("ok"));
     SceneObject* parent = object().parent();
     SceneObject* text = parent ? parent->findChild(std::string(rate_me::yesName) + "/" + rate_me::textName) : nullptr;
     rmt = text ? text->ref() : Ref<SceneObject>{};

@@ -3,7 +3,7 @@
 // always starts at the first question with both buttons shown.
 //
 // Hooks:
-//   onEnable  show "ye" and "no"; rmt = "ratemepop/ratemeText" beside this
+//   onEnable  show "ye" and "no", hide the sorry's "ok"; rmt = "ratemepop/ratemeText" beside this
 //             panel; turn its key to "^dyLike" unless it shows that already
 
 #include "platform/Engine.hpp"

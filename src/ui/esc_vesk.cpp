@@ -4,7 +4,7 @@
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/input/InputSystem.hpp"
-#include "platform/ui/Outline.hpp"
+#include "platform/ui/LocalizedText.hpp"
 #include "platform/ui/UiImage.hpp"
 #include "player/PlayerLookups.hpp"
 #include "run/restart.hpp"
@@ -112,7 +112,16 @@ void esc_vesk::closeCharacterList()
 void esc_vesk::openSure()
 {
     SceneObject* root = canvas();
-    if (SceneObject* sure = root ? root->findChild("aySure") : nullptr) sure->setActive(true);
+    SceneObject* sure = root ? root->findChild("aySure") : nullptr;
+    if (sure) {
+        // The question says what a yes does: quit the game, or leave the run.
+        SceneObject* message = sure->findChild("box/message");
+        if (auto* text = message ? message->get<LocalizedText>() : nullptr) {
+            text->key = world().find("title") || ending ? "^sure_quit" : "^sure_leave";
+            text->refresh();
+        }
+        sure->setActive(true);
+    }
     if (eventCon* state = eventCon::instance()) state->DTsave();
 }
 
@@ -169,7 +178,6 @@ void esc_vesk::resetScore()
     if (auto* points = shown->get<Score>()) points->score = 0;
     if (state) world_text::setTextOf(shown, "Best Score: " + std::to_string(state->Bscore));
     if (auto* highlight = shown->get<Animator>()) highlight->setEnabled(false);
-    if (auto* outline = shown->get<Outline>()) outline->setEnabled(false);
 }
 
 void esc_vesk::startTitleMusic()

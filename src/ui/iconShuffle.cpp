@@ -24,6 +24,10 @@ void iconShuffle::onEnable()
 {
     for (const Group& group : iconss) {
         if (group.empty()) continue;
+        // One icon of a group at a time: the one drawn when last opened goes.
+        for (const auto& icon : group) {
+            if (SceneObject* shown = icon.get()) shown->setActive(false);
+        }
         lifetime::show(draw(group));
     }
 }

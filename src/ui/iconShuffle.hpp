@@ -2,11 +2,12 @@
 // A panel of promotion icons: each time it is shown, one icon of each group
 // is drawn at random and shown. The vote icon "voteMe" gives way to another
 // icon of its group once the player has voted and played more than
-// voteRunsPlayed runs. Icons are never hidden here; all start hidden.
+// voteRunsPlayed runs. The other icons of a group are hidden first, so a
+// panel shown again never shows two icons of a group over each other.
 //
 // Hooks:
 //   onCreate  iconss = {icons, icons_reward}
-//   onEnable  for each non-empty group of iconss: draw an icon (each equally
+//   onEnable  for each non-empty group of iconss: hide its icons, draw one (each equally
 //             likely) into oo and show it; a drawn "voteMe" whose vote is spent
 //             (isvote = 1 and more than voteRunsPlayed runs) is replaced by an
 //             icon drawn among the group's others, or by none when it has none

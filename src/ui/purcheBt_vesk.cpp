@@ -108,6 +108,8 @@ void purcheBt_vesk::choose()
     if (list) {
         show(list->findChild(confirmName), true);
         show(list->findChild("ccbt"), true);
+        show(list->findChild("ccbt/ask"), true);
+        show(list->findChild("ccbt/alreadyGi"), false);
     }
 }
 
@@ -153,13 +155,22 @@ void purcheBt_vesk::buy(const std::string& key)
         preview->setName(std::to_string(itmn));
         if (auto* animator = preview->get<Animator>()) animator->setEnabled(false);
     }
-    show(dialog(), false);
-    show(listView(), false);
+    // The dialog stays to say so, over the list with the friend now wearing it.
+    if (SceneObject* list = listView()) {
+        show(list->findChild(confirmName), false);
+        show(list->findChild("ccbt/ask"), false);
+    }
+    say("^bought");
 }
 
 void purcheBt_vesk::refuse(const char* key)
 {
     ui_click::playHolderClick(*this, ui_click::Click::Refusal);
+    say(key);
+}
+
+void purcheBt_vesk::say(const char* key)
+{
     SceneObject* box = dialog();
     SceneObject* message = box ? box->findChild("alreadyGi") : nullptr;
     if (!message) return;

@@ -13,7 +13,8 @@
 //                 at the item's position of "cha<miniN>" (a missing record
 //                 starts as one "0" per shop item, a shorter one is filled up
 //                 with "0"), takes the flowers, saves "flowerN", turns the
-//                 preview "isgo" into the icon's mark and closes the dialog
+//                 preview "isgo" into the icon's mark, hides "buyok" and says
+//                 "^bought" in the dialog, the list staying open
 // Refusals play bt2 and leave the dialog open; nothing is stored.
 
 #include "platform/Engine.hpp"
@@ -54,6 +55,8 @@ private:
     void confirm();
     void buy(const std::string& key);
     void refuse(const char* key);
+    // Shows a text key in the dialog's message line.
+    void say(const char* key);
     platform::SceneObject* listView() const;
     platform::SceneObject* dialog() const;
 };

@@ -113,8 +113,8 @@ void uiChaCheck::drawStars(const SceneObject& icon)
     SceneObject* star = stargetstar.get();
     if (!star) return;
     for (int k = 1; k <= stars; ++k) {
-        world().instantiate(*star, {row->position() + Vec3{-starSpacing * static_cast<float>(k), 0, 0},
-                                    object().rotation(), row});
+        // The spacing is in the row's own units, so a scaled row scales the stars and their spacing alike.
+        world().instantiate(*star, {row->transformPoint({-starSpacing * static_cast<float>(k), 0, 0}), object().rotation(), row});
     }
 }
 

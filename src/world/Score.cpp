@@ -150,6 +150,19 @@ platform::Sequence Score::rst()
     }
     if (auto* source = object().root().get<platform::AudioSource>()) source->playOneShot(aeft, tickVolume);
     world_text::setTextOf(hscr.get(), std::to_string(n));
+    // The panel's count is done: the HUD's ends too, so both show the same number.
+    if (auto* hud = world().find("score")) {
+        if (Score* counter = hud->get<Score>(); counter && counter != this) counter->settleCountUp();
+    }
+}
+
+void Score::settleCountUp()
+{
+    if (!isSequenceRunning("dururuk")) return;
+    stopAllSequences();
+    const auto* state = eventCon::instance();
+    previousScore = score;
+    showText((state && state->Bscore == score ? "Best: " : "Score: ") + std::to_string(score));
 }
 
 platform::Sequence Score::rstbar()

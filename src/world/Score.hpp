@@ -49,8 +49,11 @@ public:
     platform::Sequence dururuk();
     // Starts the result screen: the count-up, the bar and at most one achievement.
     void rstp();
-    // The best score counts up on "highscore" in tens, then in ones.
+    // The best score counts up on "highscore" in tens, then in ones; then a
+    // count-up still running on the HUD's "score" is settled.
     platform::Sequence rst();
+    // Ends a running count-up at once, showing the score it was counting to.
+    void settleCountUp();
     // The bar fills by 0.01 a frame to the share of the stage reached.
     platform::Sequence rstbar();
 

@@ -43,6 +43,28 @@ protected:
         EXPECT_EQ(r.exitCode, 0) << r.output;
         return dump;
     }
+
+    // The showcase scene's script run with these options; the picture it took.
+    platform::Image showcaseShot(const std::string& options)
+    {
+        fs::path shot = dir / "showcase.png";
+        std::string script = readText(fs::path(VESKELIN_TEST_DATA) / "showcase/showcase.txt");
+        script.replace(script.find("SHOT"), 4, shot.string());
+        std::ofstream(dir / "showcase.txt") << script;
+        Result r = runProgram(options + " --data-dir " + (dir / "data").string() + " --scene " +
+                              (fs::path(VESKELIN_TEST_DATA) / "showcase/showcase.json").string() + " --script " +
+                              (dir / "showcase.txt").string());
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        return fs::exists(shot) ? platform::loadPng(shot) : platform::Image();
+    }
+
+    // The camera's clear colour #8fd3ff.
+    static void expectSky(platform::Rgba8 sky)
+    {
+        EXPECT_EQ(sky.r, 0x8f);
+        EXPECT_EQ(sky.g, 0xd3);
+        EXPECT_EQ(sky.b, 0xff);
+    }
 };
 
 } // namespace
@@ -80,6 +102,7 @@ TEST_F(ProgramTest, BadInputStopsWithAMessageAndANonZeroExit)
 {
     std::ofstream(dir / "bad.txt") << "0.1 tap\n0.2 jump high\n";
     std::ofstream(dir / "missing.txt") << "0.1 click Canvas/nothing\n";
+    std::ofstream(dir / "badshot.txt") << "0.1 screenshot " << (dir / "no/such/folder/shot.png").string() << "\n";
     std::ofstream(dir / "broken.json") << "{\n  \"scene\": \"broken\",\n  \"objects\": [ {\"name\": \"a\",, } ]\n}\n";
     const std::string scene = " --scene " + (fs::path(VESKELIN_TEST_DATA) / "app/draws.json").string();
     const std::string data = " --data-dir " + (dir / "data").string();
@@ -91,6 +114,7 @@ TEST_F(ProgramTest, BadInputStopsWithAMessageAndANonZeroExit)
         {"--headless" + data + scene + " --script " + (dir / "bad.txt").string(), "bad.txt:2: unknown command \"jump\""},
         {"--headless" + data + scene + " --script " + (dir / "missing.txt").string(), "missing.txt:1: no object at \"Canvas/nothing\""},
         {"--headless" + data + " --scene " + (dir / "broken.json").string(), "broken.json:3:"},
+        {"--headless" + data + scene + " --script " + (dir / "badshot.txt").string(), "no/such/folder/shot.png"},
         {"--headless" + data + " --scene nowhere", "nowhere.json"},
         {"--lang fr", "--lang"},
         {"--seconds 3", "--headless"},
@@ -115,21 +139,10 @@ TEST_F(ProgramTest, VersionAndHelpNeedNoDisplay)
 
 TEST_F(ProgramTest, AScreenshotShowsTheSceneFileAsDrawnOffscreen)
 {
-    fs::path shot = dir / "showcase.png";
-    std::string script = readText(fs::path(VESKELIN_TEST_DATA) / "showcase/showcase.txt");
-    script.replace(script.find("SHOT"), 4, shot.string());
-    std::ofstream(dir / "showcase.txt") << script;
-    Result r = runProgram("--headless --data-dir " + (dir / "data").string() + " --scene " +
-                          (fs::path(VESKELIN_TEST_DATA) / "showcase/showcase.json").string() + " --script " +
-                          (dir / "showcase.txt").string());
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    platform::Image image = platform::loadPng(shot);
+    platform::Image image = showcaseShot("--headless");
     ASSERT_EQ(image.width(), 1280);
     ASSERT_EQ(image.height(), 720);
-    platform::Rgba8 sky = image.pixel(1100, 400); // the camera's clear colour #8fd3ff
-    EXPECT_EQ(sky.r, 0x8f);
-    EXPECT_EQ(sky.g, 0xd3);
-    EXPECT_EQ(sky.b, 0xff);
+    expectSky(image.pixel(1100, 400));
     // Every text line draws glyphs over the sky.
     for (int y : {65, 135, 195}) {
         int painted = 0;
@@ -139,6 +152,16 @@ TEST_F(ProgramTest, AScreenshotShowsTheSceneFileAsDrawnOffscreen)
         }
         EXPECT_GT(painted, 40) << "line at y " << y;
     }
+}
+
+TEST_F(ProgramTest, AScriptedWindowEndsAfterItsScriptAndShootsAtItsOwnSize)
+{
+    // The tests' offscreen video driver gives the window somewhere to be; the
+    // session ends by itself after the script.
+    platform::Image image = showcaseShot("--size 1920x1080 --scale fit");
+    ASSERT_EQ(image.width(), 1920);
+    ASSERT_EQ(image.height(), 1080);
+    expectSky(image.pixel(1650, 600)); // the view's (1100, 400)
 }
 
 TEST_F(ProgramTest, AReplayedTapFlipsTheCharacterHeadless)

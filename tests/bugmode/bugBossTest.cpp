@@ -9,6 +9,7 @@
 #include "platform/physics3d/Physics3D.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "world/Score.hpp"
+#include "support/CaseNames.hpp"
 
 using namespace platform;
 using bugmode_test::BugModeTest;
@@ -81,7 +82,7 @@ TEST_P(HitPointsTest, FollowTheWaveAndTheKind)
 INSTANTIATE_TEST_SUITE_P(Waves, HitPointsTest,
                          ::testing::Values(HpCase{-3, 90, 90}, HpCase{0, 90, 90}, HpCase{9, 90, 90},
                                            HpCase{10, 80, 100}, HpCase{26, 80, 100}, HpCase{27, 100, 170},
-                                           HpCase{44, 100, 170}, HpCase{45, 130, 250}, HpCase{99, 130, 250}));
+                                           HpCase{44, 100, 170}, HpCase{45, 130, 250}, HpCase{99, 130, 250}), testing_support::caseName);
 
 TEST_F(BossTest, TheCriticalRollIsZeroBelowWave99AndThreeFromIt)
 {
@@ -118,7 +119,7 @@ TEST_P(TapTest, CostsHitPointsAndPlacesItsEffectAboveTheBoss)
 INSTANTIATE_TEST_SUITE_P(Rolls, TapTest,
                          ::testing::Values(TapCase{1, 0, 10, "fingerAttack", true},
                                            TapCase{0, 0, 2, "bugHurted", false},  // no roll, no critical
-                                           TapCase{1, 3, 2, "bugHurted", false}));
+                                           TapCase{1, 3, 2, "bugHurted", false}), testing_support::caseName);
 
 TEST_F(BossTest, ATapWhileThePlayerHasNoHealthDoesNothing)
 {
@@ -327,4 +328,4 @@ TEST_P(HopTest, OnlyTheMidSizeBossHopsWhenItsRollAfterAKnockBackIs1)
     EXPECT_LT(rolls1, 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, HopTest, ::testing::Values("bossBugHulkMid(Clone)", "bossBugHulk(Clone)"));
+INSTANTIATE_TEST_SUITE_P(Kinds, HopTest, ::testing::Values("bossBugHulkMid(Clone)", "bossBugHulk(Clone)"), testing_support::caseName);

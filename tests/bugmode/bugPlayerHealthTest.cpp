@@ -6,6 +6,7 @@
 #include "platform/physics3d/BoxCollider3D.hpp"
 
 #include <cmath>
+#include "support/CaseNames.hpp"
 
 using namespace platform;
 using bugmode_test::BugModeTest;
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{"BomBug(Clone)", "Enemy", 30, true, "bugHurt"},
                       HitCase{"BomBug", "mBoss", 30, true, "bugHurtRb"},
                       HitCase{"BomBug(Clone)", "Untagged", 0, false, ""},
-                      HitCase{"ground", "_hurdle", 0, false, ""}));
+                      HitCase{"ground", "_hurdle", 0, false, ""}), testing_support::caseName);
 
 TEST_F(BugModeTest, ContactsWithinTwoSecondsOfACountedHitAreIgnored)
 {
@@ -118,7 +119,7 @@ TEST_P(CapTest, TheItemInPlaySetsTheMaximumAndTheOutline)
 
 INSTANTIATE_TEST_SUITE_P(Items, CapTest,
                          ::testing::Values(CapCase{true, true, 53, "box53"}, CapCase{true, false, 53, "box53"},
-                                           CapCase{false, true, 30, "box30"}, CapCase{false, false, 20, "box20"}));
+                                           CapCase{false, true, 30, "box30"}, CapCase{false, false, 20, "box20"}), testing_support::caseName);
 
 TEST_F(BugModeTest, GinsengHealsOneEveryTenSecondsUpTo53AndPulsesTheBar)
 {
@@ -198,7 +199,7 @@ TEST_P(ShakeTest, MovesTheCameraThreeTimesWithinItsReachAndPutsItBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shakes, ShakeTest,
-                         ::testing::Values(ShakeCase{"shakeCamCannon", 0.2f}, ShakeCase{"shakeCamShotgun", 0.07f}));
+                         ::testing::Values(ShakeCase{"shakeCamCannon", 0.2f}, ShakeCase{"shakeCamShotgun", 0.07f}), testing_support::caseName);
 
 TEST_F(BugModeTest, SuperHpHealsFastForSevenSecondsWithinTheMaximum)
 {

@@ -7,6 +7,7 @@
 #include "platform/physics2d/Body2D.hpp"
 #include "platform/physics2d/BoxCollider2D.hpp"
 #include "platform/physics2d/Physics2D.hpp"
+#include "support/CaseNames.hpp"
 
 using namespace platform;
 using bugmode_test::BugModeTest;
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         PushCase{"Boss", "Enemies", {-2, 5}, {0, 0}},    // a boss among the enemies is left alone
         PushCase{"Enemy", "Boss", {-2, 5}, {0, 0}},
         PushCase{"Enemy", "Default", {2, 5}, {0, 0}},
-        PushCase{"Enemy", "Enemies", {14, 5}, {0, 0}})); // out of the radius of 12
+        PushCase{"Enemy", "Enemies", {14, 5}, {0, 0}}), testing_support::caseName); // out of the radius of 12
 
 TEST_F(BombTest, BlastsAfterItsDelayWithTwoCameraShakes)
 {

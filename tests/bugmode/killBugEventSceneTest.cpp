@@ -47,6 +47,10 @@ TEST(KillBugEventScene, TapsBeatTheBossesABombBlastsAndTheBugsEndTheGame)
     EXPECT_LE((*behaviour(end, "player", "bugPlayerHealth"))["health"].get<float>(), 0);
     EXPECT_EQ(end["timeScale"], 0);
     EXPECT_TRUE(testing_support::hasObject(end, "gameOver(Clone)"));
+    EXPECT_EQ(testing_support::textOf(end, "gameOver(Clone)/panel/box/score"), "Score 600") << "the game over says the score";
+    EXPECT_EQ(testing_support::textOf(end, "gameOver(Clone)/panel/box/best"), "Best 600") << "and the best, raised by it";
+    EXPECT_EQ(testing_support::textOf(end, "menu/score"), "Score 600") << "the HUD counts the points";
+    EXPECT_EQ(testing_support::textOf(end, "menu/wave"), "Wave 1");
     for (const char* shot : {"bug_start", "bug_boss_hurt", "bug_bomb", "bug_mid_critical", "bug_mid_dies", "bug_game_over"}) {
         EXPECT_GT(fs::file_size(run.dir() / (std::string(shot) + ".png")), 0u) << shot;
     }

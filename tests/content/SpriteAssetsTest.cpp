@@ -69,10 +69,10 @@ TEST(SpriteAssets, EveryFileLoadsAndHoldsTheSpritesTheGameAsksFor)
         {"pickups.json", {"heart", "heart_empty", "star", "star_empty", "flower", "item_point", "pickup_heart",
                           "enemy_slime0", "enemy_slime1", "enemy_bee0", "enemy_bee1", "enemy_spike0", "enemy_spike1"}},
         {"ui.json", {"button_green", "button_blue", "button_red", "panel", "icon_pause", "icon_play", "icon_sound_on",
-                     "icon_sound_off", "icon_share", "icon_back", "icon_volume", "slider_knob", "logo", "bar_frame",
+                     "icon_sound_off", "icon_share", "icon_back", "icon_volume", "slider_knob", "logo", "logo_ko", "list_band", "bar_frame",
                      "bar_fill"}},
         {"fx.json", {"spark", "dot", "puff", "confetti", "cloud", "hill", "glow"}},
-        {"bugmode.json", {"boss_bug", "boss_bug_mid", "boss_glass", "boss_wing", "bug_small", "bomb_bug", "blast", "slash",
+        {"bugmode.json", {"boss_bug", "boss_bug_mid", "boss_glass", "boss_wing", "bug_small", "bomb_bug", "blast", "bite",
                           "crit_burst", "rock", "hp_fill", "hbox20", "hbox30", "hbox53"}},
         {"springs.json", {"spring_coil", "spring_pressed", "launch_pad", "launch_pad_pressed"}},
     };

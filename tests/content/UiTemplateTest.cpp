@@ -2,16 +2,9 @@
 // path or by name, the panels that start hidden, the button bindings, and the
 // text keys in every language.
 
-#include "support/TestWorld.hpp"
+#include "UiTemplateFixture.hpp"
 
 #include "core/eventCon.hpp"
-#include "game/GameClasses.hpp"
-#include "platform/anim/AnimationSetLoader.hpp"
-#include "platform/audio/AudioLoader.hpp"
-#include "platform/audio/AudioSystem.hpp"
-#include "platform/content/SceneLoader.hpp"
-#include "platform/render/SpriteLoader.hpp"
-#include "platform/scene/ClassRegistry.hpp"
 #include "platform/ui/UiButton.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/UiImage.hpp"
@@ -30,39 +23,15 @@ using namespace platform;
 
 namespace {
 
+using testing_support::assets;
+using testing_support::UiTemplate;
 namespace fs = std::filesystem;
-
-const fs::path assets = VESKELIN_SOURCE_ASSETS;
 
 nlohmann::json readJson(const fs::path& file)
 {
     std::ifstream in(file);
     return nlohmann::json::parse(in);
 }
-
-class UiTemplate : public testing_support::WorldTest {
-protected:
-    AudioSystem audio{world, {.headless = true}};
-    ClassRegistry classes;
-    SceneLoader loader{classes, assets};
-
-    UiTemplate()
-    {
-        registerEngineClasses(classes);
-        registerGameClasses(classes);
-        loadSprites(world, assets / "sprites");
-        loadAudio(world, assets);
-        loadAnimationSets(world, assets / "animations");
-        loader.loadSceneFile(world, fs::path(VESKELIN_TEST_DATA) / "ui/ui_panels.json");
-    }
-
-    SceneObject& at(const std::string& path)
-    {
-        SceneObject* found = world.findPath(path);
-        if (!found) throw std::runtime_error("no object at " + path);
-        return *found;
-    }
-};
 
 // Every object the game reaches, with whether it is shown when the scene starts.
 struct Placed {

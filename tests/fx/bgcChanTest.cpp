@@ -1,6 +1,7 @@
 #include "fx/BackgroundFixture.hpp"
 
 #include "world/ranScaleNgo.hpp"
+#include "support/CaseNames.hpp"
 
 namespace fx_test {
 namespace {
@@ -72,6 +73,25 @@ TEST_F(bgcChanTest, ASecondEntryRestartsFromTheColourReachedWithASecondFadeBesid
     frames(2500);
     EXPECT_FALSE(trigger.isSequenceRunning("chc")) << "together they finish in half the frames";
     expectColor(sky.backgroundColor, red);
+}
+
+TEST_F(bgcChanTest, ANightSkyDimsTheSunAwayADaySkyKeepsIt)
+{
+    struct Case {
+        const char* name;
+        Color sky;
+        bool dims;
+    };
+    const Case cases[] = {{"night", {0.41f, 0.47f, 0.66f, 1}, true}, {"dusk", {0.63f, 0.66f, 0.78f, 1}, false}};
+    for (const Case& c : cases) {
+        backgroundCamera();
+        frames(1);
+        auto* flare = world.find("Camera_bg")->get<lensFlareCon>();
+        enter(fadeTrigger(c.sky));
+        EXPECT_EQ(flare->isSequenceRunning("dim"), c.dims) << c.name;
+        world.destroy(flare->object());
+        frames(1);
+    }
 }
 
 struct StageCase {
@@ -181,7 +201,7 @@ TEST_P(bgcChanClouds, TheCloudLayerShowsWithinItsAltitudeBand)
 
 INSTANTIATE_TEST_SUITE_P(Altitudes, bgcChanClouds,
                          ::testing::Values(CloudsCase{2000, false}, CloudsCase{2001, true}, CloudsCase{7499, true},
-                                           CloudsCase{7500, false}));
+                                           CloudsCase{7500, false}), testing_support::caseName);
 
 struct OfferCase {
     const char* name;

@@ -12,6 +12,7 @@
 #include "world/transport.hpp"
 
 #include <set>
+#include "support/CaseNames.hpp"
 
 using namespace platform;
 using player_test::ContactTest;
@@ -107,7 +108,7 @@ TEST_P(StarCountTest, FiveStarsLessOnePerLostHeartAtLeastOne)
 
 INSTANTIATE_TEST_SUITE_P(Diffs, StarCountTest,
                          ::testing::Values(StarCase{0, 5}, StarCase{-0.5f, 4}, StarCase{-1, 3}, StarCase{-1.5f, 2},
-                                           StarCase{-2, 1}, StarCase{-2.5f, 1}));
+                                           StarCase{-2, 1}, StarCase{-2.5f, 1}), testing_support::caseName);
 
 namespace {
 class StarKeyTest : public StageEndTest, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
@@ -127,7 +128,7 @@ TEST_P(StarKeyTest, EveryStageWritesItsStarsAndItsFiveStarMark)
     EXPECT_EQ(world.store().getInt("stage" + std::to_string(stage + 1) + "star5"), lostHeart ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StarKeyTest, ::testing::Combine(::testing::Range(0, 12), ::testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(Stages, StarKeyTest, ::testing::Combine(::testing::Range(0, 12), ::testing::Bool()), testing_support::caseName);
 
 TEST_F(StageEndTest, AStageNumberBeyondTheLastStoresNoStars)
 {

@@ -6,6 +6,7 @@
 #include "platform/anim/Animator.hpp"
 
 #include <limits>
+#include "support/CaseNames.hpp"
 
 using namespace platform;
 using player_test::ContactTest;
@@ -42,7 +43,7 @@ TEST_P(HeartRowTest, ShowsHeartNPlusOneHeartsFiftyApart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, HeartRowTest,
-                         ::testing::Values(RowCase{0, {50}}, RowCase{2, {50, 100, 150}}, RowCase{-1, {}}));
+                         ::testing::Values(RowCase{0, {50}}, RowCase{2, {50, 100, 150}}, RowCase{-1, {}}), testing_support::caseName);
 
 TEST_F(HeartsTest, ASecondRebuildInTheSameFrameLeavesOneRow)
 {

@@ -2,6 +2,7 @@
 #include "run/RunFixture.hpp"
 
 #include <gtest/gtest.h>
+#include "support/CaseNames.hpp"
 
 namespace {
 
@@ -28,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContinueScale,
                          ::testing::Values(ScaleCase{20, 0, 20}, ScaleCase{20, -1, 19},  // two hearts lost
                                            ScaleCase{20, -2.5f, 17.5f},
                                            ScaleCase{2.5f, -2.5f, 2.5f},  // would be 0
-                                           ScaleCase{2, -2.5f, 2}));      // would be below 0
+                                           ScaleCase{2, -2.5f, 2}), testing_support::caseName);      // would be below 0
 
 TEST_F(RunTest, AfterTwoLostHeartsTheContinueIsSlowerAndTheNextStageIsNot)
 {
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContinueHearts,
                                            HeartCase{1, 4, 0, 1},   // pick-ups of the lost attempt are not kept
                                            HeartCase{0, 2, 0, 0},
                                            HeartCase{-3, 0, 0, 0},  // a damaged save is clamped
-                                           HeartCase{50, 0, 1, 3}));
+                                           HeartCase{50, 0, 1, 3}), testing_support::caseName);
 
 TEST_F(RunTest, ContinueRebuildsTheCourseAndTheCharacter)
 {

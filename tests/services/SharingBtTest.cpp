@@ -1,5 +1,6 @@
 #include "core/eventCon.hpp"
 #include "platform/services/Sharing.hpp"
+#include "platform/ui/Text.hpp"
 #include "platform/ui/UiImage.hpp"
 #include "services/SharingBt.hpp"
 #include "services/StorePage.hpp"
@@ -16,7 +17,9 @@ namespace {
 class FakeSharing : public Sharing {
 public:
     SceneObject* logo = nullptr;
+    UiImage* soundButton = nullptr;
     std::vector<bool> logoAtCapture;
+    std::vector<bool> buttonAtCapture;
     std::vector<std::string> written;
     std::vector<std::string> sharedTexts;
 
@@ -24,6 +27,7 @@ public:
     Image captureScreen() override
     {
         logoAtCapture.push_back(logo->activeSelf());
+        buttonAtCapture.push_back(soundButton->enabled());
         return Image(4, 2);
     }
     bool writePng(const Image&, const std::filesystem::path& file) override
@@ -46,12 +50,16 @@ protected:
     UiImage& shown = world.createObject("Image", &preview).add<UiImage>();
     SceneObject& button = world.createObject("ButtonShare", &canvas);
     SceneObject& logo = world.createObject("titleVesk", &button);
+    UiImage& soundIcon = world.createObject("ButtonSoundOx", &canvas).add<UiImage>();
+    SceneObject& saved = world.createObject("saved", &preview);
     SharingBt* share = nullptr;
 
     SharingBtTest()
     {
         world.services().sharing = &sharing;
         sharing.logo = &logo;
+        sharing.soundButton = &soundIcon;
+        saved.add<Text>();
         preview.setActive(false);
         logo.setActive(false);
         share = &button.add<SharingBt>();
@@ -137,3 +145,15 @@ TEST_F(SharingBtTest, TheShareTextFollowsTheLanguageWithEnglishForTheRest)
 }
 
 } // namespace
+
+TEST_F(SharingBtTest, ThePictureLeavesTheButtonsOutAndThePreviewSaysWhereItIsOnceShared)
+{
+    share->sstart();
+    frames(2);
+    EXPECT_FALSE(sharing.buttonAtCapture.back()) << "no button in the picture";
+    EXPECT_TRUE(soundIcon.enabled()) << "the button is back on screen";
+    EXPECT_FALSE(saved.activeSelf()) << "nothing is said before the player shares";
+    share->sShot();
+    EXPECT_TRUE(saved.activeSelf());
+    EXPECT_EQ(saved.get<Text>()->text(), "Saved to /data/sS.png");
+}

@@ -25,7 +25,7 @@ namespace {
 constexpr const char* reviewPage = "https://veskelin.example/review";
 
 // The dialog "rateme" (its Destroyer_vesk is the no button's target) holding
-// the question panel "aysRateme" with "ye" and "no", and the yes button
+// the question panel "aysRateme" with "ye", "no" and the sorry's "ok", and the yes button
 // "ratemepop" with the question text "ratemeText".
 class RateMeTest : public testing_support::WorldTest {
 protected:
@@ -34,6 +34,7 @@ protected:
     SceneObject& panel = world.createObject("aysRateme", &dialog);
     SceneObject& yes = world.createObject("ye", &panel);
     SceneObject& no = world.createObject("no", &panel);
+    SceneObject& ok = world.createObject("ok", &panel);
     SceneObject& pop = world.createObject("ratemepop", &dialog);
     SceneObject& text = world.createObject("ratemeText", &pop);
     Destroyer_vesk* closer = nullptr;
@@ -64,6 +65,7 @@ TEST_F(RateMeTest, OpeningStartsAtTheFirstQuestionWithBothButtons)
     EXPECT_EQ(panel.get<aysRateme>()->rmt.get(), &text);
     EXPECT_TRUE(yes.activeSelf());
     EXPECT_TRUE(no.activeSelf());
+    EXPECT_FALSE(ok.activeSelf());
 }
 
 TEST_F(RateMeTest, AnswersWalkTheDialog)
@@ -95,6 +97,11 @@ TEST_F(RateMeTest, AnswersWalkTheDialog)
         EXPECT_EQ(question(), c.question);
         EXPECT_EQ(dialog.activeSelf(), c.open);
         EXPECT_EQ(yes.activeSelf(), c.yesShown);
+        if (c.open) {
+            const bool sorry = std::string(c.question) == "^oops";
+            EXPECT_EQ(no.activeSelf(), !sorry) << "the sorry has no no";
+            EXPECT_EQ(ok.activeSelf(), sorry) << "the sorry closes by its own button";
+        }
         EXPECT_EQ(world.store().getInt("reqreviw"), c.neverAsk);
         EXPECT_EQ(fresh.opened(), c.opened);
         world.services().addressOpener = &opener;
@@ -110,6 +117,7 @@ TEST_F(RateMeTest, ReopeningAfterOopsStartsOver)
     EXPECT_EQ(question(), "^dyLike");
     EXPECT_TRUE(yes.activeSelf());
     EXPECT_TRUE(no.activeSelf());
+    EXPECT_FALSE(ok.activeSelf());
 }
 
 TEST_F(RateMeTest, TheCloserActsAsAPlainCloseWhenTheDialogIsHidden)
@@ -260,6 +268,11 @@ TEST_F(IconTest, OneIconOfEachGroupIsShown)
     EXPECT_EQ(shown(), 2);
     EXPECT_TRUE(panel.findChild("c")->activeSelf());
     EXPECT_EQ(s.oo.get(), panel.findChild("c")) << "the icon drawn last";
+    for (int again = 0; again < 10; ++again) {
+        panel.setActive(false);
+        panel.setActive(true);
+        EXPECT_EQ(shown(), 2) << "shown again, still one icon of each group";
+    }
 }
 
 TEST_F(IconTest, ASpentVoteIconGivesWayOnlyAfterTwentyRuns)

@@ -172,7 +172,7 @@ TEST_F(MenuTest, BackTwiceDuringARunResetsTheRunAndShowsTheTitle)
     auto& shown = at("score");
     EXPECT_EQ(shown.get<::Score>()->score, 0);
     EXPECT_EQ(shown.get<platform::Text>()->value, "Best Score: 345");
-    EXPECT_FALSE(shown.get<platform::Outline>()->enabled());
+    EXPECT_TRUE(shown.get<platform::Outline>()->enabled()) << "the best keeps its outline";
     EXPECT_EQ(spawner->stt, 0);
     EXPECT_TRUE(achievements.enabled()) << "a pending achievement lights its button";
     EXPECT_EQ(scene().time().timeScale(), 20) << "restt brings the base time scale back";

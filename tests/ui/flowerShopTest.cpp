@@ -4,6 +4,7 @@
 #include "ui/CharacterFixture.hpp"
 
 #include <gtest/gtest.h>
+#include "support/CaseNames.hpp"
 
 using character_test::CharacterTest;
 
@@ -34,7 +35,7 @@ TEST_P(Browsing, WrapsAroundBothEnds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, Browsing,
-                         ::testing::Values(BrowseCase{2, true, 0}, BrowseCase{0, false, 2}, BrowseCase{0, true, 1}));
+                         ::testing::Values(BrowseCase{2, true, 0}, BrowseCase{0, false, 2}, BrowseCase{0, true, 1}), testing_support::caseName);
 
 TEST_F(CharacterTest, TheEntriesShowPictureAndPriceAndTheOpenShopSwapsTheTitleImages)
 {
@@ -116,8 +117,10 @@ TEST_P(Buying, StoresTheFlagOrRefusesAndKeepsTheFlowers)
         ASSERT_NE(bought, nullptr) << "the preview became the mark";
         EXPECT_FALSE(bought->get<platform::Animator>()->enabled());
         EXPECT_EQ(world.find("isgo"), nullptr);
-        EXPECT_FALSE(dialogBox.activeSelf());
-        EXPECT_FALSE(listView.activeSelf());
+        EXPECT_EQ(message(), "^bought");
+        EXPECT_TRUE(dialogBox.activeSelf()) << "the dialog says it is bought";
+        EXPECT_FALSE(confirmButton.activeSelf());
+        EXPECT_TRUE(listView.activeSelf()) << "the friend wearing it stays in view";
     } else {
         EXPECT_EQ(message(), c.refusal);
         EXPECT_TRUE(dialogBox.findChild("alreadyGi")->activeSelf());

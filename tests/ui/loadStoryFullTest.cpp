@@ -4,6 +4,7 @@
 #include "ui/StoryFixture.hpp"
 
 #include <gtest/gtest.h>
+#include "support/CaseNames.hpp"
 
 using story_test::StoryTest;
 
@@ -29,7 +30,7 @@ TEST_P(IdleTimerAtTimeScale, ThirtyRealSecondsWithoutInputOpenTheStory)
     EXPECT_FALSE(timer.isSequenceRunning("waitNpop")) << "the chain ends when it opens the story";
 }
 
-INSTANTIATE_TEST_SUITE_P(BaseNormalAndPaused, IdleTimerAtTimeScale, ::testing::Values(20.0f, 1.0f, 0.0f));
+INSTANTIATE_TEST_SUITE_P(BaseNormalAndPaused, IdleTimerAtTimeScale, ::testing::Values(20.0f, 1.0f, 0.0f), testing_support::caseName);
 
 TEST_F(IdleTimer, ATapAtSecondTwentyNineStartsTheCountAgain)
 {

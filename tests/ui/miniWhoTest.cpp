@@ -5,6 +5,7 @@
 #include "ui/esc_vesk.hpp"
 
 #include <gtest/gtest.h>
+#include "support/CaseNames.hpp"
 
 using character_test::CharacterTest;
 
@@ -29,7 +30,7 @@ TEST_P(ListShows, TheCharactersWonSoFar)
 INSTANTIATE_TEST_SUITE_P(Minilang, ListShows,
                          ::testing::Values(ShownCase{0, {"0"}}, ShownCase{2, {"0", "1", "2"}},
                                            ShownCase{6, {"0", "1", "2", "3", "4", "5", "6"}},
-                                           ShownCase{40, {"0", "1", "2", "3", "4", "5", "6"}}));
+                                           ShownCase{40, {"0", "1", "2", "3", "4", "5", "6"}}), testing_support::caseName);
 
 TEST_F(CharacterTest, MarksFollowTheItemStringAndClearedOnesGoAtTheNextRefresh)
 {

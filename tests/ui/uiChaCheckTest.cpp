@@ -4,6 +4,7 @@
 #include "ui/CharacterFixture.hpp"
 
 #include <gtest/gtest.h>
+#include "support/CaseNames.hpp"
 
 using character_test::CharacterTest;
 
@@ -31,7 +32,7 @@ TEST_P(Centring, StepsHalfAPixelAFrameUntilWithinTheBand)
 INSTANTIATE_TEST_SUITE_P(Offsets, Centring,
                          ::testing::Values(CentreCase{0.2f, 0}, CentreCase{-0.25f, 0}, CentreCase{1.1f, -1.0f},
                                            // the last step is the distance left, never past the checker
-                                           CentreCase{-0.9f, 0.9f}, CentreCase{0.45f, -0.45f}));
+                                           CentreCase{-0.9f, 0.9f}, CentreCase{0.45f, -0.45f}), testing_support::caseName);
 
 TEST_F(CharacterTest, SelectingPicksCharacterAndStageAndLabelsTheIconOnTheTitle)
 {
@@ -78,7 +79,7 @@ TEST_P(Stars, DrawTheStoredCountLeftOfTheRowReplacingThePrevious)
 
 INSTANTIATE_TEST_SUITE_P(Counts, Stars,
                          ::testing::Values(StarCase{3, {-12, -24, -36}}, StarCase{0, {}},
-                                           StarCase{9, {-12, -24, -36, -48, -60}}));
+                                           StarCase{9, {-12, -24, -36, -48, -60}}), testing_support::caseName);
 
 TEST_F(CharacterTest, ThePlayerWearsWhatTheIconShowsExceptWhileKnockedOut)
 {

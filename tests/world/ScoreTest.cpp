@@ -3,6 +3,7 @@
 #include "platform/store/Store.hpp"
 
 #include <algorithm>
+#include "support/CaseNames.hpp"
 
 namespace world_test {
 namespace {
@@ -125,6 +126,23 @@ TEST_F(ResultTest, CountsTheBestUpInTensThenOnes)
     EXPECT_EQ(highscore.shown, expected);
 }
 
+TEST_F(ResultTest, TheHudsBestEndsOnThePanelsNumber)
+{
+    platform::SceneObject& hudObject = textObject("score");
+    Score& hud = hudObject.add<Score>();
+    frames(1);
+    state->Bscore = 18;
+    state->heartN = 0;
+    hud.score = 20;
+    hud.previousScore = 18;
+    hud.itemScrup(); // the best counts up slowly on the HUD
+    result.rstp();
+    for (int k = 0; k < 400 && result.isSequenceRunning("rst"); ++k) frames(1);
+    EXPECT_EQ(highscore.shown.back(), "20");
+    EXPECT_EQ(hudObject.get<ShownText>()->text(), "Best: 20");
+    EXPECT_FALSE(hud.isSequenceRunning("dururuk"));
+}
+
 TEST_F(ResultTest, BarStopsAtTheFirstValueNotBelowTheTarget)
 {
     auto& spawner = *marker.get<delNcre>();
@@ -186,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Ladder, ScoreLadder,
                          ::testing::Values(LadderCase{2, 200, "", 2}, LadderCase{2, 301, "happy", 3},
                                            LadderCase{0, 31, "baby", 1}, LadderCase{0, 30, "", 0},
                                            LadderCase{0, 800, "baby", 1}, LadderCase{4, 701, "raising", 5},
-                                           LadderCase{5, 9999, "", 5}));
+                                           LadderCase{5, 9999, "", 5}), testing_support::caseName);
 
 TEST_F(ResultTest, NoReporterStillCountsTheAchievement)
 {

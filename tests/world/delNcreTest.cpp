@@ -1,6 +1,7 @@
 #include "world/CourseFixture.hpp"
 
 #include "platform/anim/Animator.hpp"
+#include "support/CaseNames.hpp"
 
 namespace world_test {
 namespace {
@@ -164,7 +165,7 @@ TEST_P(delNcreStage, ShowsTheStageNumber)
 
 INSTANTIATE_TEST_SUITE_P(Stages, delNcreStage,
                          ::testing::Values(StageCase{0, "stage 1", true}, StageCase{11, "stage 12", true},
-                                           StageCase{-1, "stage 0", false}, StageCase{12, "stage 13", false}));
+                                           StageCase{-1, "stage 0", false}, StageCase{12, "stage 13", false}), testing_support::caseName);
 
 } // namespace
 } // namespace world_test

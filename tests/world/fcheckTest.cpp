@@ -4,6 +4,7 @@
 #include "world/CameraFollow.hpp"
 
 #include <functional>
+#include "support/CaseNames.hpp"
 
 namespace world_test {
 namespace {
@@ -159,7 +160,7 @@ TEST_P(fcheckScale, SquashIsRelativeRestoreIsAbsolute)
 INSTANTIATE_TEST_SUITE_P(Scales, fcheckScale,
                          ::testing::Values(ScaleCase{{1.5f, 1.5f, 1.5f}, {1.0f, 2.0f, 1.5f}, {1.5f, 1.5f, 1.5f}},
                                            ScaleCase{{1.5f, -1.5f, 1.5f}, {1.0f, -2.0f, 1.5f}, {1.5f, -1.5f, 1.5f}},
-                                           ScaleCase{{1.2f, 1.2f, 1.2f}, {0.7f, 1.7f, 1.2f}, {1.5f, 1.5f, 1.5f}}));
+                                           ScaleCase{{1.2f, 1.2f, 1.2f}, {0.7f, 1.7f, 1.2f}, {1.5f, 1.5f, 1.5f}}), testing_support::caseName);
 
 TEST_F(fcheckTest, SecondHitRestartsTheRecovery)
 {

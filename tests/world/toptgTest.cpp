@@ -3,6 +3,7 @@
 #include "world/bestScore.hpp"
 #include "world/sprTrans.hpp"
 #include "world/toptg.hpp"
+#include "support/CaseNames.hpp"
 
 namespace world_test {
 namespace {
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LabelCase{"best", "en", "surv", "Best Score: 1,234,567", {0, 0.71f, 1, 1}},
                       LabelCase{"best", "ko", "wth", "최고점수 : 1,234,567", {1, 0, 0, 1}},
                       LabelCase{"bestAlti", "ja", "other", "Best Alti: 1,500M", {0.5f, 0.5f, 0.5f, 1}},
-                      LabelCase{"bestAlti", "ko", "wtf", "최고높이 : 1,500M", {0.488f, 0, 1, 1}}));
+                      LabelCase{"bestAlti", "ko", "wtf", "최고높이 : 1,500M", {0.488f, 0, 1, 1}}), testing_support::caseName);
 
 } // namespace
 } // namespace world_test

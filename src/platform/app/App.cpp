@@ -1,6 +1,7 @@
 #include "platform/app/App.hpp"
 
 #include "platform/app/AssetsLocation.hpp"
+#include "platform/app/FramePacer.hpp"
 #include "platform/app/PointerPicks.hpp"
 #include "platform/app/Script.hpp"
 #include "platform/audio/AudioSystem.hpp"
@@ -16,6 +17,7 @@
 #include "platform/physics2d/Physics2D.hpp"
 #include "platform/physics3d/Physics3D.hpp"
 #include "platform/render/ImageScale.hpp"
+#include "platform/render/PngWriterThread.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/SpriteAsset.hpp"
 #include "platform/render/SpriteLoader.hpp"
@@ -37,6 +39,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <limits>
 
 namespace platform {
 
@@ -46,6 +49,14 @@ constexpr double headlessFrame = 0.02;
 // tap or click completes and its effects show.
 constexpr double scriptTail = 0.1;
 constexpr double defaultHeadlessSeconds = 10;
+// The settings entry of the scale mode, "crisp" or "fit"; --scale overrides it.
+constexpr const char* scaleModeKey = "scaleMode";
+
+// The player's choice of how the view is scaled to the window; fit when none is stored.
+ScaleMode scaleModeSetting(const Store& store)
+{
+    return scaleModeNamed(store.getString(scaleModeKey)).value_or(ScaleMode::Fit);
+}
 
 std::uint64_t clockSeed()
 {
@@ -80,6 +91,7 @@ struct App::Parts {
     Physics3D physics3d{world};
     std::unique_ptr<RenderSystem> render;
     std::unique_ptr<AudioSystem> audio;
+    PngWriterThread screenshots;
 };
 
 App::App(AppOptions options) : options_(std::move(options)) {}
@@ -110,6 +122,7 @@ void App::setUp()
     parts_->analytics = std::make_unique<LocalAnalytics>(options_.dataDir);
     world.services().analytics = parts_->analytics.get();
     parts_->gameServices = std::make_unique<LocalGameServices>(world, options_.dataDir);
+    parts_->gameServices->loadCatalogue(options_.assetsDir / "gameservices.json");
     world.services().gameServices = parts_->gameServices.get();
     // A headless run only records the pages it would open.
     parts_->addresses = options_.headless ? std::make_unique<RecordingAddressOpener>()
@@ -139,6 +152,11 @@ void App::setUp()
     Renderer::Options view;
     view.headless = options_.headless;
     view.fullscreen = options_.fullscreen;
+    if (options_.windowSize) {
+        view.width = options_.windowSize->width;
+        view.height = options_.windowSize->height;
+    }
+    view.scaleMode = options_.scaleMode.value_or(scaleModeSetting(world.store()));
     parts_->render->open(view);
     world.addSubsystem(*parts_->render);
     parts_->sharing = std::make_unique<LocalSharing>(*parts_->render, options_.dataDir);
@@ -182,17 +200,9 @@ void App::setUp()
 int App::run()
 {
     try {
-        std::unique_ptr<ScriptRunner> script;
-        if (!options_.script.empty()) {
-            // A bad script stops the program before anything starts.
-            auto commands = loadScript(options_.script);
-            setUp();
-            script = std::make_unique<ScriptRunner>(parts_->world, *this, std::move(commands));
-        } else {
-            setUp();
-        }
+        start();
         if (options_.headless) {
-            runHeadless(script.get());
+            playTo(headlessEnd());
         } else {
             runWindowed();
         }
@@ -207,17 +217,34 @@ int App::run()
     }
 }
 
-void App::runHeadless(ScriptRunner* script)
+void App::start()
+{
+    // A bad script stops the program before anything starts.
+    std::vector<ScriptCommand> commands;
+    if (!options_.script.empty()) commands = loadScript(options_.script);
+    setUp();
+    if (!options_.script.empty()) script_ = std::make_unique<ScriptRunner>(parts_->world, *this, std::move(commands));
+}
+
+double App::headlessEnd() const
+{
+    return options_.seconds.value_or(script_ ? script_->lastTime() + scriptTail : defaultHeadlessSeconds);
+}
+
+void App::playTo(double seconds)
 {
     World& world = parts_->world;
-    double seconds = options_.seconds.value_or(script ? script->lastTime() + scriptTail : defaultHeadlessSeconds);
     const Input& input = parts_->input.input();
     while (world.time().realTime() + 1e-9 < seconds && !input.quitRequested()) {
-        if (script) script->runDue(world.time().realTime());
+        if (script_) script_->runDue(world.time().realTime());
         if (input.quitRequested()) break;
         world.frame(headlessFrame);
     }
 }
+
+RenderSystem& App::renderSystem() { return *parts_->render; }
+
+World& App::world() { return parts_->world; }
 
 void App::runWindowed()
 {
@@ -228,10 +255,14 @@ void App::runWindowed()
     input.setViewMapping([&renderer](Vec2 windowPixels) { return renderer.windowToLogical(windowPixels); });
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto seconds = [frequency](std::uint64_t ticks) { return static_cast<double>(ticks) / frequency; };
+    FramePacer pacer(renderer.vsync(), renderer.displayRefreshRate());
+    // A scripted window ends where the same headless run would.
+    const double end = script_ ? headlessEnd() : std::numeric_limits<double>::infinity();
     std::uint64_t last = SDL_GetPerformanceCounter();
     // SDL keeps the screen awake by default: apply the game's wish on the first frame.
     bool screenMayDim = !world.time().screenMayDim();
-    while (!input.quitRequested()) {
+    while (!input.quitRequested() && world.time().realTime() + 1e-9 < end) {
         // The game keeps the screen awake while it asks to, and lets it dim again after.
         if (world.time().screenMayDim() != screenMayDim) {
             screenMayDim = world.time().screenMayDim();
@@ -246,17 +277,15 @@ void App::runWindowed()
             }
             input.handleEvent(event);
         }
+        if (script_) script_->runDue(world.time().realTime());
+        if (input.quitRequested()) break;
+        if (!options_.scaleMode) renderer.setScaleMode(scaleModeSetting(world.store()));
+        // The real time since the last frame began: with vsync, one display refresh.
         std::uint64_t now = SDL_GetPerformanceCounter();
-        world.frame(static_cast<double>(now - last) / frequency);
+        world.frame(seconds(now - last));
         last = now;
-
-        // Pace to the target frame rate; -1 leaves it to the display's vsync.
-        int fps = world.time().targetFrameRate();
-        if (fps > 0) {
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
-            double wait = 1.0 / fps - spent;
-            if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
-        }
+        double wait = pacer.waitAfter(seconds(SDL_GetPerformanceCounter() - last), world.time().targetFrameRate());
+        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
 }
 
@@ -266,6 +295,7 @@ void App::finish()
     parts_->input.input().stopRecording();
     world.applicationQuit();
     if (!options_.dump.empty()) writeDump(options_.dump.string());
+    parts_->screenshots.finish();
 }
 
 void App::tap()
@@ -361,7 +391,8 @@ void App::writeDump(const std::string& file)
 
 void App::writeScreenshot(const std::string& file)
 {
-    if (!parts_->render->saveScreenshot(file)) throw std::runtime_error("cannot write the screenshot " + file);
+    // Encoded on the writer's thread; a failure stops the run at the next picture or at the end.
+    parts_->screenshots.write(parts_->render->readScreen(), file);
 }
 
 } // namespace platform

@@ -11,6 +11,9 @@
 
 namespace platform {
 
+class RenderSystem;
+class World;
+
 class App : public ScriptHost {
 public:
     explicit App(AppOptions options);
@@ -19,6 +22,15 @@ public:
     App& operator=(const App&) = delete;
 
     int run();
+
+    // For tools that drive the program themselves (the rendering benchmark):
+    // start() sets everything up as run() does (throws what run() reports);
+    // playTo() runs headless frames of 0.02 s with the script's commands until
+    // `seconds` of simulated real time; the parts are valid after start().
+    void start();
+    void playTo(double seconds);
+    RenderSystem& renderSystem();
+    World& world();
 
     // ScriptHost
     void tap() override;
@@ -31,12 +43,14 @@ public:
 private:
     struct Parts;
     void setUp();
-    void runHeadless(ScriptRunner* script);
+    // When a headless (or scripted windowed) run ends: --seconds, else just after the script.
+    double headlessEnd() const;
     void runWindowed();
     void finish();
 
     AppOptions options_;
     std::unique_ptr<Parts> parts_;
+    std::unique_ptr<ScriptRunner> script_;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // What the `veskelin` program was asked to do.
 
+#include "platform/render/ScaleMode.hpp"
 #include "platform/scene/ClassRegistry.hpp"
 
 #include <cstdint>
@@ -11,6 +12,10 @@
 
 namespace platform {
 
+struct WindowSize {
+    int width = 0, height = 0;
+};
+
 struct AppOptions {
     std::filesystem::path dataDir;       // saved progress, settings, logs
     std::filesystem::path assetsDir;     // scenes, sprites, sounds, tunes, texts; empty: found by findAssets()
@@ -18,6 +23,8 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;   // headless runs default to 1, windowed ones to the clock
     std::string scene;                   // a scene name or file; empty: the main scene
     bool fullscreen = false;
+    std::optional<WindowSize> windowSize; // points; none: 1280x720
+    std::optional<ScaleMode> scaleMode;   // none: the "scaleMode" setting, else fit
     bool headless = false;
     bool verbose = false;                // every log line on the terminal, not only warnings and errors
     std::filesystem::path script;

@@ -7,11 +7,25 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <regex>
 
 namespace platform {
 
 namespace {
 constexpr int usageExit = 2;
+// The largest window side we ask SDL for; beyond it textures fail on most drivers.
+constexpr int maxWindowSide = 16384;
+
+// "WxH" with both sides in 1..maxWindowSide; none otherwise.
+std::optional<WindowSize> parseWindowSize(const std::string& text)
+{
+    static const std::regex form(R"(([0-9]{1,5})x([0-9]{1,5}))");
+    std::smatch m;
+    if (!std::regex_match(text, m, form)) return std::nullopt;
+    WindowSize size{std::stoi(m[1]), std::stoi(m[2])};
+    if (size.width < 1 || size.height < 1 || size.width > maxWindowSide || size.height > maxWindowSide) return std::nullopt;
+    return size;
+}
 
 CLI::Validator check(std::string (*problem)(const std::string&))
 {
@@ -47,7 +61,7 @@ std::variant<AppOptions, int> parseCommandLine(int argc, char** argv)
     CLI::App cli{"Veskelin: tap to reverse gravity, land on the floor and the ceiling, clear twelve stages.", "veskelin"};
     cli.set_version_flag("--version", "veskelin " + applicationVersion());
 
-    std::string dataDir, scene, script, dump, record, replay, audioOut;
+    std::string dataDir, scene, script, dump, record, replay, audioOut, size, scale;
     std::uint64_t seedValue = 0;
     double secondsValue = 0;
     cli.add_option("--data-dir", dataDir, "Folder of saved progress, settings and logs (default $XDG_DATA_HOME/veskelin)")
@@ -63,7 +77,15 @@ std::variant<AppOptions, int> parseCommandLine(int argc, char** argv)
     cli.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 or Alt+Enter toggles)");
     cli.add_flag("--verbose", options.verbose, "Show every log line on the terminal, not only warnings and errors");
     auto* headless = cli.add_flag("--headless", options.headless, "Run without a window or sound, as fast as possible");
-    cli.add_option("--script", script, "Headless: script of timed commands")->type_name("FILE")->needs(headless)->check(existingFile);
+    cli.add_option("--size", size, "Window size in points (default 1280x720)")
+        ->type_name("WxH")
+        ->excludes(headless)
+        ->check(CLI::Validator([](std::string& v) { return parseWindowSize(v) ? std::string() : "\"" + v + "\" is not WxH with each side 1 to " + std::to_string(maxWindowSide); }, ""));
+    cli.add_option("--scale", scale, "How the picture fills the window: crisp (whole multiples) or fit (default)")
+        ->type_name("crisp|fit")
+        ->excludes(headless)
+        ->check(CLI::IsMember({"crisp", "fit"}).description(""));
+    cli.add_option("--script", script, "Script of timed commands (headless, or in the window)")->type_name("FILE")->check(existingFile);
     auto* secondsOption = cli.add_option("--seconds", secondsValue, "Headless: seconds of simulated time to run, above 0 and at most " +
                                                                      std::to_string(static_cast<int>(maxHeadlessSeconds)))
                               ->type_name("S")
@@ -89,6 +111,8 @@ std::variant<AppOptions, int> parseCommandLine(int argc, char** argv)
         return usageExit;
     }
     options.dataDir = dataDir;
+    if (!size.empty()) options.windowSize = parseWindowSize(size);
+    if (!scale.empty()) options.scaleMode = scaleModeNamed(scale);
     options.scene = scene;
     options.script = script;
     options.dump = dump;

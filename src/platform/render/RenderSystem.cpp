@@ -104,7 +104,8 @@ void RenderSystem::render()
 Image RenderSystem::readScreen()
 {
     if (!isOpen()) throw std::runtime_error("render: the screen is read before the renderer is open");
-    if (drawnFrame_ != world_.time().frameCount()) drawFrame();
+    // A shown window frame cannot be read back: draw it again.
+    if (drawnFrame_ != world_.time().frameCount() || !renderer_.frameReadable()) drawFrame();
     return renderer_.readPixels();
 }
 
@@ -119,10 +120,12 @@ bool RenderSystem::saveScreenshot(const std::filesystem::path& path)
     }
 }
 
-void RenderSystem::drawFrame()
+namespace {
+// The one walk that collects what a frame draws: the enabled Drawables on active
+// objects, world-space and screen-space apart, each in drawing order.
+void collectDrawables(World& world, std::vector<Entry>& worldDrawn, std::vector<Entry>& screenDrawn)
 {
-    std::vector<Entry> worldDrawn, screenDrawn;
-    for (Drawable* d : world_.findAll<Drawable>()) {
+    for (Drawable* d : world.findAll<Drawable>()) {
         auto* b = dynamic_cast<Behaviour*>(d);
         if (!b || !b->isActiveAndEnabled()) continue;
         Entry e{d, &b->object(), d->sortingLayerIndex(), d->sortingOrder()};
@@ -130,6 +133,13 @@ void RenderSystem::drawFrame()
     }
     sortForDrawing(worldDrawn);
     sortForDrawing(screenDrawn);
+}
+} // namespace
+
+void RenderSystem::drawFrame()
+{
+    std::vector<Entry> worldDrawn, screenDrawn;
+    collectDrawables(world_, worldDrawn, screenDrawn);
 
     std::vector<Camera*> cameras;
     for (Camera* c : world_.findAll<Camera>()) {
@@ -139,6 +149,7 @@ void RenderSystem::drawFrame()
 
     auto spriteTexture = [this](const SpriteAsset& s) { return texture(s); };
     auto shape = [this](ShapeTexture s) { return shapeTexture(s); };
+    renderer_.beginFrame();
     renderer_.setClipRect(std::nullopt);
     if (cameras.empty()) renderer_.clear({0, 0, 0, 1});
     for (Camera* camera : cameras) {

@@ -4,7 +4,7 @@
 // headless, and adds it with World::addSubsystem(). The world must outlive it.
 //
 // When a frame is drawn (render(), in the frame's rendering phase):
-//   windowed: every frame, then shown;
+//   windowed: every frame, then shown (a screen read after that draws it again);
 //   headless: only when requestDraw() was called since the last drawn frame,
 //             because a busy software frame costs about 14 ms. readScreen() and
 //             saveScreenshot() draw the current frame on demand if it has not

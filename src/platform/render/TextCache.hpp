@@ -1,6 +1,9 @@
 #pragma once
-// Rendered texts kept as textures of one Renderer, keyed by text and style
-// (size, colours, outline, alignment, wrap width). The game calls trimCache()
+// Rendered texts kept as textures of one Renderer, keyed by text, style (size,
+// colours, outline, alignment, wrap width) and the renderer's pixel scale: a
+// text is rasterised at the scale the frame is drawn at, so that a window
+// shows it at the screen's resolution, and its box is rounded up to whole
+// logical pixels. The game calls trimCache()
 // every 30 frames: an entry not asked for during kUnusedTrims trims in a row is
 // dropped. A trim only walks the cache and frees at most kMaxDropsPerTrim
 // textures, so it never stalls a frame.
@@ -30,7 +33,7 @@ public:
 
     struct Entry {
         TextureId texture; // invalid when the text renders as nothing
-        Vec2 size;         // the text's box in pixels, outline included
+        Vec2 size;         // the text's box in logical pixels, outline included
     };
 
     TextCache(Renderer& renderer, TextRenderer& text);
@@ -48,7 +51,7 @@ public:
     std::size_t size() const { return entries_.size(); }
 
 private:
-    using Key = std::tuple<std::string, int, std::uint32_t, std::uint32_t, int, int, int>;
+    using Key = std::tuple<std::string, int, std::uint32_t, std::uint32_t, int, int, int, int>;
     struct Slot {
         Entry entry;
         std::uint64_t lastUsed = 0;

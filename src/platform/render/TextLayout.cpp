@@ -1,41 +1,23 @@
 #include "platform/render/TextLayout.hpp"
 
 #include "platform/render/Utf8.hpp"
+#include "platform/text/LineBreaks.hpp"
 
 namespace platform {
 
 namespace {
 
-bool breaksAround(char32_t c)
-{
-    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
-}
-
-// Pieces that may not be broken inside: a word with its trailing spaces, or one
-// Kana/ideograph.
+// Pieces that may not be broken inside: the stretches between two line break
+// opportunities, each with its trailing spaces.
 std::vector<std::string> pieces(std::string_view line)
 {
     std::vector<std::string> out;
-    std::string current;
-    bool afterSpace = false;
-    for (std::size_t pos = 0; pos < line.size();) {
-        std::size_t start = pos;
-        char32_t c = nextCodepoint(line, pos);
-        std::string_view bytes = line.substr(start, pos - start);
-        bool space = c == U' ';
-        if (!current.empty() && ((afterSpace && !space) || breaksAround(c))) {
-            out.push_back(std::move(current));
-            current.clear();
-        }
-        current += bytes;
-        afterSpace = space;
-        if (breaksAround(c)) {
-            out.push_back(std::move(current));
-            current.clear();
-            afterSpace = false;
-        }
+    std::size_t start = 0;
+    for (std::size_t at : lineBreakOpportunities(line)) {
+        out.emplace_back(line.substr(start, at - start));
+        start = at;
     }
-    if (!current.empty()) out.push_back(std::move(current));
+    if (start < line.size()) out.emplace_back(line.substr(start));
     return out;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Splits UTF-8 text into lines: at every '\n', and, when a wrap width is given,
-// greedily at break opportunities so that each line fits. Breaks are allowed
-// after spaces and on either side of a Kana or CJK ideograph (Japanese has no
-// spaces); a word wider than the line on its own is broken between characters.
+// greedily at the line break opportunities of each language's rules (see
+// platform/text/LineBreaks) so that each line fits; a word wider than the line
+// on its own is broken between characters.
 // Spaces at a wrapped line's end are dropped.
 
 #include <functional>

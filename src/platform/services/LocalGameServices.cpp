@@ -2,17 +2,27 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
-#include "platform/services/ServicesScreen.hpp"
-#include "platform/ui/OverlayScreen.hpp"
+#include "platform/services/GameServicesScreens.hpp"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
+#include <fstream>
 
 namespace platform {
 
 namespace {
-constexpr int screenOrder = 1000;  // over every canvas of the game
-constexpr float rowHeight = 40;
+std::string today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
 } // namespace
 
 LocalGameServices::LocalGameServices(World& world, const std::filesystem::path& dataDir)
@@ -37,7 +47,10 @@ void LocalGameServices::signIn(Done done)
 void LocalGameServices::reportScore(std::int64_t value, const std::string& leaderboard, Done done)
 {
     const bool accepted = isSignedIn();
-    if (accepted) keepBest(leaderboardPrefix + leaderboard, static_cast<int>(std::clamp<std::int64_t>(value, 0, INT32_MAX)));
+    if (accepted && keepBest(leaderboardPrefix + leaderboard, static_cast<int>(std::clamp<std::int64_t>(value, 0, INT32_MAX)))) {
+        profile_.setString(postedPrefix + leaderboard, today());
+        if (persistent_) profile_.flush();
+    }
     answer(std::move(done), accepted);
 }
 
@@ -48,11 +61,12 @@ void LocalGameServices::reportProgress(const std::string& achievement, double pr
     answer(std::move(done), accepted);
 }
 
-void LocalGameServices::keepBest(const std::string& key, int value)
+bool LocalGameServices::keepBest(const std::string& key, int value)
 {
-    if (profile_.getInt(key, -1) >= value) return;
+    if (profile_.getInt(key, -1) >= value) return false;
     profile_.setInt(key, value);
     if (persistent_) profile_.flush();
+    return true;
 }
 
 void LocalGameServices::answer(Done done, bool succeeded)
@@ -82,28 +96,59 @@ std::map<std::string, int> LocalGameServices::entries(const std::string& prefix)
     return out;
 }
 
-void LocalGameServices::showLeaderboards() { showScreen("Leaderboards", leaderboards(), ""); }
-
-void LocalGameServices::showAchievements() { showScreen("Achievements", achievements(), "%"); }
-
-void LocalGameServices::showScreen(const std::string& title, const std::map<std::string, int>& rows, const std::string& unit)
+void LocalGameServices::loadCatalogue(const std::filesystem::path& file)
 {
-    if (SceneObject* open = world_.find(screenName)) world_.destroy(*open);
-    const OverlayScreen screen = openOverlay(world_, screenName, screenOrder, {0.06f, 0.07f, 0.12f, 0.88f});
-    screen.shade.add<ServicesScreen>();
-
-    auto line = [&](const std::string& text, float y, int size, Color color) {
-        overlayLabel(overlayElement(world_, screen.root, "row", {0.5f, 1}, {0, y}, {900, rowHeight}), text, size, color);
+    std::ifstream in(file);
+    const nlohmann::json catalogue = nlohmann::json::parse(in, nullptr, false);
+    auto ids = [&](const char* list) {
+        std::vector<std::string> out;
+        const auto found = catalogue.is_object() ? catalogue.find(list) : catalogue.end();
+        if (found == catalogue.end() || !found->is_array()) return out;
+        for (const auto& id : *found) {
+            if (id.is_string()) out.push_back(id.get<std::string>());
+        }
+        return out;
     };
-    const Color plain{0.96f, 0.96f, 0.96f, 1};
-    line(title, -80, 44, {1, 0.9f, 0.38f, 1});
-    float y = -150;
-    if (rows.empty()) line("Nothing posted yet", y, 28, plain);
-    for (const auto& [id, value] : rows) {
-        line(id + "   " + std::to_string(value) + unit, y, 28, plain);
-        y -= rowHeight;
+    leaderboardIds_ = ids("leaderboards");
+    achievementIds_ = ids("achievements");
+    if (leaderboardIds_.empty() && achievementIds_.empty()) {
+        logLine("game services: no leaderboards or achievements listed in " + file.string());
     }
-    line("Press anywhere to close", -680, 22, {0.75f, 0.78f, 0.85f, 1});
+}
+
+namespace {
+// The catalogue's ids in order, then any other posted id.
+std::vector<std::string> listed(const std::vector<std::string>& catalogue, const std::map<std::string, int>& posted)
+{
+    std::vector<std::string> out = catalogue;
+    for (const auto& [id, value] : posted) {
+        if (std::find(out.begin(), out.end(), id) == out.end()) out.push_back(id);
+    }
+    return out;
+}
+
+} // namespace
+
+void LocalGameServices::showLeaderboards()
+{
+    const std::map<std::string, int> posted = leaderboards();
+    std::vector<LeaderboardEntry> boards;
+    for (const std::string& id : listed(leaderboardIds_, posted)) {
+        const auto found = posted.find(id);
+        boards.push_back({id, found != posted.end() ? found->second : -1, profile_.getString(postedPrefix + id)});
+    }
+    showLeaderboardScreen(world_, screenName, boards);
+}
+
+void LocalGameServices::showAchievements()
+{
+    const std::map<std::string, int> progress = achievements();
+    std::vector<AchievementState> states;
+    for (const std::string& id : listed(achievementIds_, progress)) {
+        const auto found = progress.find(id);
+        states.push_back({id, found != progress.end() ? found->second : 0});
+    }
+    showAchievementScreen(world_, screenName, states);
 }
 
 } // namespace platform

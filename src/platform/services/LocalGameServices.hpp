@@ -2,7 +2,8 @@
 // The desktop's game-services platform: a local profile in the data folder
 // (gameservices.json, written like the settings store) that remembers the
 // sign-in, the best value posted to each leaderboard and the progress of each
-// achievement, and in-game screens that list them.
+// achievement (with the day each best was posted), and in-game screens that
+// list every leaderboard and achievement of the game's catalogue.
 //
 // A subsystem of its world: answers to the requests of one frame are given in
 // the input phase of a later frame (never inside the request). Signing in
@@ -27,6 +28,11 @@ public:
     // An empty folder keeps the profile in memory only.
     LocalGameServices(World& world, const std::filesystem::path& dataDir);
 
+    // The game's leaderboards and achievements, in the order the screens list
+    // them: {"leaderboards": [ids], "achievements": [ids]}. A missing or bad
+    // file is logged; the screens then list what was posted.
+    void loadCatalogue(const std::filesystem::path& file);
+
     void setDebugLog(bool enabled) override { debugLog_ = enabled; }
     void activate() override { active_ = true; }
     bool isSignedIn() const override;
@@ -50,6 +56,7 @@ public:
 private:
     static constexpr const char* leaderboardPrefix = "leaderboard:";
     static constexpr const char* achievementPrefix = "achievement:";
+    static constexpr const char* postedPrefix = "posted:";
 
     struct Answer {
         long long askedInFrame;
@@ -58,9 +65,9 @@ private:
     };
 
     void answer(Done done, bool succeeded);
-    void keepBest(const std::string& key, int value);
+    // Whether value is a new best, which is then kept.
+    bool keepBest(const std::string& key, int value);
     std::map<std::string, int> entries(const std::string& prefix) const;
-    void showScreen(const std::string& title, const std::map<std::string, int>& rows, const std::string& unit);
 
     World& world_;
     Store profile_;
@@ -69,6 +76,8 @@ private:
     bool active_ = false;
     bool signInSucceeds_ = true;
     std::vector<Answer> answers_;
+    std::vector<std::string> leaderboardIds_;
+    std::vector<std::string> achievementIds_;
 };
 
 } // namespace platform

@@ -4,7 +4,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/ui/Localization.hpp"
-#include "platform/ui/Text.hpp"
+#include "platform/ui/TextHolder.hpp"
 
 namespace platform {
 
@@ -19,9 +19,10 @@ const ClassInfo& LocalizedText::info()
 
 void LocalizedText::refresh()
 {
-    auto* text = object().get<Text>();
+    // Any text element: a UI Text, or a text in the world.
+    auto* text = object().get<TextHolder>();
     if (!text) {
-        logWarning("LocalizedText on " + object().path() + " has no Text to show " + key);
+        logWarning("LocalizedText on " + object().path() + " has no text element to show " + key);
         return;
     }
     auto* localization = world().subsystem<Localization>();

@@ -1,5 +1,6 @@
 #pragma once
-// Shows a text table entry in the Text on the same object: a key beginning
+// Shows a text table entry in the text element on the same object (a UI
+// Text or a text in the world): a key beginning
 // with "^" ("^start") goes through the current language, anything else shows
 // as it is. It refreshes when enabled and when the language changes.
 

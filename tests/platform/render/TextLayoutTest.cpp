@@ -8,16 +8,24 @@ using namespace platform;
 namespace {
 // Every character is 10 pixels wide.
 int tenPerChar(std::string_view s) { return static_cast<int>(decodeUtf8(s).size()) * 10; }
+
+struct WrapCase {
+    const char* text;
+    int width;
+    std::vector<std::string> lines;
+};
+
+void expectLines(const std::vector<WrapCase>& cases)
+{
+    for (const WrapCase& c : cases) {
+        EXPECT_EQ(layoutLines(c.text, c.width, tenPerChar), c.lines) << c.text << " @" << c.width;
+    }
+}
 } // namespace
 
 TEST(TextLayout, WrapsAtSpacesNewlinesAndBetweenKana)
 {
-    struct Case {
-        const char* text;
-        int width;
-        std::vector<std::string> lines;
-    };
-    const Case cases[] = {
+    expectLines({
         {"aa bb cc", 0, {"aa bb cc"}},
         {"aa bb cc", 50, {"aa bb", "cc"}},
         {"aa bb cc", 55, {"aa bb", "cc"}},
@@ -27,10 +35,30 @@ TEST(TextLayout, WrapsAtSpacesNewlinesAndBetweenKana)
         {"スコアです", 30, {"スコア", "です"}}, // no spaces in Japanese
         {"점수 최고 기록", 50, {"점수 최고", "기록"}}, // Korean wraps at spaces
         {"Score スコア", 70, {"Score ス", "コア"}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(layoutLines(c.text, c.width, tenPerChar), c.lines) << c.text << " @" << c.width;
-    }
+    });
+}
+
+// Lines wrapped by each language's rules.
+TEST(TextLayout, FollowsEachLanguagesLineBreakingRules)
+{
+    expectLines({
+        // No comma or full stop at a line start: the kana before it goes along.
+        {"あいうえ、おか", 40, {"あいう", "え、おか"}},
+        {"あいうえ。", 40, {"あいう", "え。"}},
+        // No closing bracket at a line start, no opening bracket at a line end.
+        {"「あい」うえ", 30, {"「あ", "い」う", "え"}},
+        {"あい「うえ」", 30, {"あい", "「う", "え」"}},
+        // No small kana or prolonged sound mark at a line start.
+        {"あいっう", 20, {"あ", "いっ", "う"}},
+        {"ちょっと", 30, {"ちょっ", "と"}},
+        {"あスーパ", 20, {"あ", "スー", "パ"}},
+        // Korean keeps its words whole and breaks at spaces.
+        {"가나다 라마", 40, {"가나다", "라마"}},
+        {"가나다라마바", 30, {"가나다", "라마바"}}, // a word wider than the line
+        // English breaks after spaces, keeping punctuation with its word.
+        {"Hello, (big) world", 60, {"Hello,", "(big)", "world"}},
+        {"well-known", 50, {"well-", "known"}},
+    });
 }
 
 TEST(Utf8, DecodesAndReplacesMalformedBytes)

@@ -5,7 +5,10 @@
 #include "support/TempDir.hpp"
 #include "support/TestWorld.hpp"
 
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -75,7 +78,7 @@ TEST_F(LocalGameServicesTest, TheProfileInTheDataFolderOutlivesTheProvider)
     EXPECT_EQ(later.leaderboards().at("long_runner"), 120);
 }
 
-TEST_F(LocalGameServicesTest, AScreenListsWhatWasPostedAndAPressClosesIt)
+TEST_F(LocalGameServicesTest, AScreenListsWhatWasPostedAndClosesBesideThePanelOrByItsButton)
 {
     InputSystem input{world};
     UiSystem ui{world, input};
@@ -99,9 +102,63 @@ TEST_F(LocalGameServicesTest, AScreenListsWhatWasPostedAndAPressClosesIt)
 
     input.input().scriptTap({640, 360});
     frames(3);
+    EXPECT_NE(world.find(LocalGameServices::screenName), nullptr) << "a press on the panel keeps it";
+    input.input().scriptTap({40, 40});
+    frames(3);
+    EXPECT_EQ(world.find(LocalGameServices::screenName), nullptr) << "a press beside the panel closes it";
+    services.showAchievements();
+    frames();
+    input.input().scriptTap({640, 626}); // the close button
+    frames(3);
     EXPECT_EQ(world.find(LocalGameServices::screenName), nullptr);
     world.removeSubsystem(ui);
     world.removeSubsystem(input);
+}
+
+// The texts of the open screen, top to bottom as they were made.
+std::vector<std::string> screenTexts(World& world)
+{
+    std::vector<std::string> out;
+    SceneObject* screen = world.find(LocalGameServices::screenName);
+    if (!screen) return out;
+    for (Text* text : screen->getAllInChildren<Text>()) {
+        if (!text->text().empty()) out.push_back(text->text());
+    }
+    return out;
+}
+
+TEST_F(LocalGameServicesTest, ScreensListTheWholeCatalogueWithRankDateAndState)
+{
+    std::ofstream(folder / "catalogue.json") << R"({"leaderboards": ["runners_high", "long_runner"],
+                                                  "achievements": ["baby_runner", "teen_runner", "happy_runner"]})";
+    LocalGameServices services(world, {});
+    services.loadCatalogue(folder / "catalogue.json");
+    services.signIn({});
+    services.reportScore(77, "runners_high", {});
+    services.reportProgress("baby_runner", 100, {});
+    services.reportProgress("teen_runner", 40, {});
+
+    services.showLeaderboards();
+    char day[16];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(day, sizeof day, "%Y-%m-%d", std::localtime(&now));
+    EXPECT_EQ(screenTexts(world), (std::vector<std::string>{"Leaderboards", "runners_high", "77", "1.  You   " + std::string(day),
+                                                           "long_runner", "No score posted yet", "Close"}));
+
+    services.showAchievements();
+    frames();
+    EXPECT_EQ(screenTexts(world), (std::vector<std::string>{"Achievements", "baby_runner", "Unlocked", "teen_runner", "40%",
+                                                           "happy_runner", "Locked", "Close"}));
+}
+
+TEST_F(LocalGameServicesTest, AMissingCatalogueListsWhatWasPosted)
+{
+    LocalGameServices services(world, {});
+    services.loadCatalogue(folder / "none.json");
+    services.signIn({});
+    services.reportProgress("baby_runner", 20, {});
+    services.showAchievements();
+    EXPECT_EQ(screenTexts(world), (std::vector<std::string>{"Achievements", "baby_runner", "20%", "Close"}));
 }
 
 } // namespace

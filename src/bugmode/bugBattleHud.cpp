@@ -1,0 +1,26 @@
+#include "bugmode/bugBattleHud.hpp"
+
+#include "bugmode/BattleWords.hpp"
+#include "core/eventCon.hpp"
+#include "world/SceneText.hpp"
+#include "world/Score.hpp"
+
+using namespace platform;
+
+const ClassInfo& bugBattleHud::info()
+{
+    static const ClassInfo info = ClassBuilder<bugBattleHud>("bugBattleHud")
+                                      .field("points", &bugBattleHud::points)
+                                      .field("scoreLabel", &bugBattleHud::scoreLabel)
+                                      .field("waveLabel", &bugBattleHud::waveLabel)
+                                      .build();
+    return info;
+}
+
+void bugBattleHud::update()
+{
+    const Score* score = points.get();
+    world_text::setTextOf(scoreLabel.get(), battle_words::counted("^bug_score", score ? score->score : 0));
+    const eventCon* state = eventCon::instance();
+    world_text::setTextOf(waveLabel.get(), battle_words::counted("^bug_wave", (state ? state->wavei : 0) + 1));
+}
