@@ -1,5 +1,7 @@
 #include "platform/core/Log.hpp"
 
+#include "platform/core/Utf8.hpp"
+
 namespace platform {
 
 Log::~Log()
@@ -7,9 +9,10 @@ Log::~Log()
     if (file_) std::fclose(file_);
 }
 
-void Log::line(std::string_view text)
+void Log::line(std::string_view raw)
 {
-    lines_.emplace_back(text);
+    // A line may quote a file's bytes; what reaches the terminal, the file and dumps is valid UTF-8.
+    const std::string& text = lines_.emplace_back(validUtf8(raw));
     if (echo_) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
     }

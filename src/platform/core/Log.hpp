@@ -14,7 +14,8 @@ class Log {
 public:
     ~Log();
 
-    // Appends one line. Never throws; a failing log file is closed and forgotten.
+    // Appends one line, invalid UTF-8 replaced by U+FFFD. Never throws; a
+    // failing log file is closed and forgotten.
     void line(std::string_view text);
 
     // Opens (appending) the log file; an unopenable file only costs the file copy.
