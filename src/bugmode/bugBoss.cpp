@@ -3,6 +3,7 @@
 #include "bugmode/bugPlayerHealth.hpp"
 #include "core/eventCon.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/math/Saturating.hpp"
 #include "platform/physics3d/Body3D.hpp"
 #include "platform/physics3d/Contact3D.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -214,8 +215,8 @@ Sequence bugBoss::selfKill()
 void bugBoss::Death()
 {
     if (eventCon* state = eventCon::instance()) {
-        state->lvkillBugCountT += killCountStep;
-        state->coinkillBugCountT += killCountStep;
+        addSaturating(state->lvkillBugCountT, killCountStep);
+        addSaturating(state->coinkillBugCountT, killCountStep);
     }
     startSequence(bang(), "bang");
 }
@@ -225,7 +226,7 @@ Sequence bugBoss::bang()
     const Vec3 at = object().position();
     placeEffect(BigBang, at + bossEffectPosition);
     if (ut) AudioSource::playClipAtPoint(ut, at, 0.8f);
-    if (Score* points = score.get()) points->score += getPoint;
+    if (Score* points = score.get()) addSaturating(points->score, getPoint);
     placeEffect(PointsUI, at);
     co_await waitGame(0.00001);
     world().destroy(object());

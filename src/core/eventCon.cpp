@@ -1,5 +1,6 @@
 #include "core/eventCon.hpp"
 
+#include "platform/math/Saturating.hpp"
 #include "platform/services/Analytics.hpp"
 #include "platform/services/Locale.hpp"
 #include "platform/ui/TextHolder.hpp"
@@ -167,7 +168,7 @@ void eventCon::onCreate()
     korjsli = store.getFloat("korjsli");
     loclang = store.getString("localang");
     if (loclang.empty()) loclang = gameLanguage(platform::systemLanguage());
-    gameStartCount = store.getInt("GCount") + 1;
+    gameStartCount = platform::saturatingAdd(store.getInt("GCount"), 1);
     playTotalCount = store.getInt("PSTCount");
     loadBestScore();
     checkStageLists();

@@ -3,6 +3,7 @@
 #include "core/eventCon.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/math/Saturating.hpp"
 #include "world/SceneText.hpp"
 #include "world/delNcre.hpp"
 
@@ -67,7 +68,7 @@ void Score::onCreate()
 void Score::scrup()
 {
     previousScore = score;
-    score += chunkPoints;
+    platform::addSaturating(score, chunkPoints);
     startSequence("dururuk");
 }
 
@@ -173,7 +174,7 @@ void Score::awardScoreAchievement()
     for (const ScoreAchievement& row : scoreLadder) {
         if (state->achScr != row.awardedBefore || state->Bscore <= row.bestAbove) continue;
         reportAchievement(row.key);
-        ++state->achScr;
+        platform::addSaturating(state->achScr, 1);
         world().store().setInt("achScr", state->achScr);
         return;
     }

@@ -3,6 +3,8 @@
 #include "platform/ui/UiImage.hpp"
 #include "ui/buttonSoundOx.hpp"
 
+#include <limits>
+
 namespace {
 
 using core_test::EventConTest;
@@ -70,6 +72,12 @@ TEST_F(EventConTest, SavedLanguageOverridesTheDesktop)
     platform::setSystemLanguageForTests("ko_KR.UTF-8");
     store().setString("localang", "ja");
     EXPECT_EQ(makeEventCon().loclang, "ja");
+}
+
+TEST_F(EventConTest, TheLaunchCountStopsAtItsLimit)
+{
+    store().setInt("GCount", std::numeric_limits<int>::max());
+    EXPECT_EQ(makeEventCon().gameStartCount, std::numeric_limits<int>::max());
 }
 
 TEST_F(EventConTest, LoadsEveryKeyOfItsCreation)
