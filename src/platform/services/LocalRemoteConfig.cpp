@@ -154,7 +154,7 @@ void LocalRemoteConfig::sampleInput()
     });
     for (auto& [result, done] : finished) {
         // The address may carry a token: it stays out of the log.
-        if (result.outcome.faulted) logLine("remote configuration: the fetch failed: " + result.problem);
+        if (result.outcome.faulted && !address_.empty()) logLine("remote configuration: the fetch failed: " + result.problem);
         for (const std::string& problem : result.parsed.problems) logLine("remote configuration: " + problem);
         if (result.outcome.completed) fetched_ = std::move(result.parsed.values);
         if (done) done(result.outcome);
