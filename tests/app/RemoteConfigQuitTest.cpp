@@ -18,6 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// AddressSanitizer's shadow memory and quarantine add a fixed cost of their own;
+// the 100 MB bound is the plain build's.
+constexpr long peakLimitKilobytes = VESKELIN_SANITIZED ? 300 * 1024 : 100 * 1024;
+
 class RemoteConfigQuitTest : public ::testing::Test {
 protected:
     fs::path dir = testing_support::tempDir("veskelin-remote-quit");
@@ -67,7 +71,7 @@ TEST_F(RemoteConfigQuitTest, EveryUnboundedAddressEndsSoonAfterTheQuit)
         EXPECT_EQ(r.exitCode, 0) << c.name << "\n" << r.output;
         EXPECT_EQ(r.signal, 0) << c.name;
         EXPECT_LT(r.seconds, baseline.seconds + 2) << c.name;
-        EXPECT_LT(r.peakKilobytes, 100 * 1024) << c.name;
+        EXPECT_LT(r.peakKilobytes, peakLimitKilobytes) << c.name;
         EXPECT_EQ(r.output.find("secret"), std::string::npos) << c.name << ": the log shows the address\n" << r.output;
         EXPECT_EQ(r.output.find("127.0.0.1"), std::string::npos) << c.name << "\n" << r.output;
     }
