@@ -256,10 +256,11 @@ void eventCon::DTsave()
     }
 
     if (scrp > 100) {
-        while (scrp > 100) {
-            scrp -= 100;
-            ++km;
-        }
+        // Each 100 above the last full hundred is a unit of km; a sum near INT_MAX
+        // takes one division, not millions of turns, and km stops at its limit.
+        const int units = (scrp - 1) / 100;
+        scrp -= units * 100;
+        platform::addSaturating(km, units);
         if (store.getInt("km") < km) {
             store.setInt("km", km);
             reportScore("mara");
