@@ -19,6 +19,7 @@ int main(int argc, char** argv)
     if (options.scene.empty() && !options.headless) options.scene = loadingScene;
     options.registerGameClasses = registerGameClasses;
     options.stateClass = "eventCon";
+    options.iconSprite = "appIcon";
     platform::App app(std::move(options));
     return app.run();
 }

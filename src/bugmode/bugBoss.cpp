@@ -111,10 +111,10 @@ void bugBoss::update()
     const Vec3 forward = object().rotation() * Vec3{0, 0, 1};
     object().translate(forward * (_speed * world().time().deltaTime()));
     const int wavei = wave();
-    if (wavei == 11) startSequence(runAway(), "runAway");
+    if (wavei == 11) runAwayOnce();
     if (HP <= 0) {
         if (wavei >= 20) Death();
-        else if (object().name() == largeName) startSequence(runAway(), "runAway");
+        else if (object().name() == largeName) runAwayOnce();
         else Death();
     }
     if (SceneObject* wing = object().findChild("Plane/Joint_2_2/bugWing")) {
@@ -129,7 +129,9 @@ void bugBoss::onPointerDown()
     if (!health || health->health <= 0) return;
     startSequence(bugFlick(), "bugFlick");
     const Vec3 at = object().position() + bossEffectPosition;
-    if (world().random().range(0, criticalRollRange()) == ktl) {
+    // No range to roll in (crN 0) means no critical hit.
+    const int rolls = criticalRollRange();
+    if (rolls > 0 && world().random().range(0, rolls) == ktl) {
         placeEffect(fingerAttack, at);
         HP -= criticalDamage;
         startSequence(ox(), "ox");
@@ -197,6 +199,13 @@ Sequence bugBoss::BugHulkMove()
     _speed = _speedRush;
 }
 
+// The test is made every frame; while game time stands still (game over, the
+// continue video) a new run-away each frame would pile up behind the first.
+void bugBoss::runAwayOnce()
+{
+    if (!isSequenceRunning("runAway")) startSequence(runAway(), "runAway");
+}
+
 Sequence bugBoss::runAway()
 {
     _speed = 0;
@@ -228,7 +237,8 @@ Sequence bugBoss::bang()
     if (ut) AudioSource::playClipAtPoint(ut, at, 0.8f);
     if (Score* points = score.get()) addSaturating(points->score, getPoint);
     placeEffect(PointsUI, at);
-    co_await waitGame(0.00001);
+    // A wait shorter than any frame: the next frame, also at time scale 0.
+    co_await nextFrame();
     world().destroy(object());
 }
 

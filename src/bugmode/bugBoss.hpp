@@ -96,6 +96,7 @@ public:
     void onContactBegin3D(const platform::Contact3D& contact) override;
 
 private:
+    void runAwayOnce();
     void showMeshes(bool shown);
     void placeEffect(const platform::Ref<platform::SceneObject>& effect, platform::Vec3 at);
     void tintPlane(platform::Color colour);

@@ -4,6 +4,7 @@
 #include "platform/services/Analytics.hpp"
 #include "platform/services/Locale.hpp"
 #include "platform/ui/TextHolder.hpp"
+#include "ui/FlowerCounter.hpp"
 #include "ui/buttonSoundOx.hpp"
 
 #include <algorithm>
@@ -131,7 +132,10 @@ const platform::ClassInfo& eventCon::info()
 eventCon* eventCon::instance()
 {
     if (!_instance) {
-        if (auto* found = platform::world().findFirst<eventCon>()) _instance = found->ref<eventCon>();
+        if (auto* found = platform::world().findFirst<eventCon>()) {
+            _instance = found->ref<eventCon>();
+            if (!found->progressLoaded_) found->loadProgress();
+        }
     }
     return _instance.get();
 }
@@ -146,14 +150,7 @@ std::string gameLanguage(const std::string& systemCode)
 
 void eventCon::onCreate()
 {
-    platform::Store& store = world().store();
     if (auto* canvas = world().find("Canvas")) cvs = canvas->ref();
-    minilang = store.getInt("minilang");
-    achScr = store.getInt("achScr");
-    miniN = store.getInt("miniN");
-    km = store.getInt("km");
-    heartN = store.getInt("heartN");
-    flowerN = store.getInt("flowerN");
 
     // An instance registered early through instance() must survive loads too.
     if (!_instance || _instance.get() == this) {
@@ -164,15 +161,29 @@ void eventCon::onCreate()
         // loads below land on it and leave the registered instance alone.
         world().destroy(object());
     }
+    if (!progressLoaded_) loadProgress();
+    checkStageLists();
+}
 
+void eventCon::loadProgress()
+{
+    progressLoaded_ = true;
+    platform::Store& store = world().store();
+    minilang = store.getInt("minilang");
+    achScr = store.getInt("achScr");
+    miniN = store.getInt("miniN");
+    km = store.getInt("km");
+    heartN = store.getInt("heartN");
+    flowerN = store.getInt("flowerN");
     korjsli = store.getFloat("korjsli");
     loclang = store.getString("localang");
     if (loclang.empty()) loclang = gameLanguage(platform::systemLanguage());
     gameStartCount = platform::saturatingAdd(store.getInt("GCount"), 1);
     playTotalCount = store.getInt("PSTCount");
     loadBestScore();
-    checkStageLists();
 }
+
+void eventCon::raiseBest(int score) { Bscore = std::max(Bscore, score); }
 
 void eventCon::loadBestScore()
 {
@@ -225,13 +236,11 @@ void eventCon::onStart()
         if (auto* sound = toggle->get<buttonSoundOx>()) sound->refresh();
     }
 
-    if (auto* flower = world().find("flower")) {
-        if (auto* text = flower->findChild("Text")) {
-            for (const auto& component : text->components()) {
-                if (auto* holder = dynamic_cast<platform::TextHolder*>(component.get())) {
-                    holder->setText(std::to_string(flowerN));
-                    break;
-                }
+    if (auto* text = flower_counter::find()) {
+        for (const auto& component : text->components()) {
+            if (auto* holder = dynamic_cast<platform::TextHolder*>(component.get())) {
+                holder->setText(std::to_string(flowerN));
+                break;
             }
         }
     }

@@ -155,6 +155,16 @@ public:
     // Waits 0.001 s of game time, then activates the child result1 of "menu".
     platform::Sequence delay();
 
+    // Reads the saved progress (characters, counters, language, best score)
+    // from the store into the fields. The instance does it when it is created
+    // or first handed out by instance(), whichever comes first, so that a
+    // behaviour created before it in a scene already sees the progress; a
+    // wipe of the store calls it again so that the next save writes no stale
+    // values back.
+    void loadProgress();
+    // Raises the best score to `score`; a lower score leaves it as it is.
+    void raiseBest(int score);
+
     void onCreate() override;
     void onStart() override;
     void onApplicationQuit() override;
@@ -168,4 +178,5 @@ private:
     void logUsage();
 
     static platform::Ref<eventCon> _instance;
+    bool progressLoaded_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/fx/ParticleSystem.hpp"
 
+#include <algorithm>
+
 using namespace platform;
 
 const ClassInfo& particleRunUnscaledTime::info()
@@ -23,6 +25,8 @@ void particleRunUnscaledTime::onStart() { lastTime = world().time().realTime(); 
 void particleRunUnscaledTime::update()
 {
     const double now = world().time().realTime();
-    if (ParticleSystem* particles = particle.get()) particles->simulate(static_cast<float>(now - lastTime), true);
+    // After a stall the catch-up is no longer than the engine lets one frame be.
+    const double step = std::min(now - lastTime, Time::maxRealDelta);
+    if (ParticleSystem* particles = particle.get()) particles->simulate(static_cast<float>(step), true);
     lastTime = now;
 }

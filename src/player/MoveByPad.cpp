@@ -227,6 +227,7 @@ void MoveByPad::showWornItems()
     SceneObject* items = object().findChild("itms");
     if (!state || !items) return;
     const std::string key = "cha" + std::to_string(state->miniN);
+    wornItemsKey = key;
     const std::string owned = world().store().getString(key);
     if (owned.empty()) return;
     for (const auto& item : items->children()) item->setActive(false);

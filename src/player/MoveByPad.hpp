@@ -152,6 +152,10 @@ public:
     // met meanwhile is ignored, and the stage-clear side reads this so that
     // closing a panel does not start another stage.
     bool inEnding = false;
+    // The item string the set-up read ("cha<miniN>" at that moment): a worn
+    // item used up later edits this one, even after the stage end's bonus has
+    // moved miniN on to the next character.
+    std::string wornItemsKey;
 
     void onCreate() override;
     void onStart() override;

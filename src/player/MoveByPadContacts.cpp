@@ -122,7 +122,9 @@ Sequence MoveByPad::hited()
 {
     hitok = false;
     if (Body2D* b = body()) b->addImpulse({0, b->gravityScale > 0 ? blinkKick : -blinkKick});
-    object().setLayer(blinkLayer);
+    // A hit during the knock-out fall (a worn item meets an enemy) leaves the
+    // fall's layer: the solid layer could reach "rstWall" and end the run twice.
+    if (object().layer() != knockedOutLayer) object().setLayer(blinkLayer);
     std::vector<Ref<SpriteRenderer>> sprts;
     for (SpriteRenderer* sprite : object().getAllInChildren<SpriteRenderer>()) sprts.push_back(sprite->ref<SpriteRenderer>());
     auto showAll = [&](bool shown) {
@@ -138,7 +140,7 @@ Sequence MoveByPad::hited()
     }
     if (eventCon* state = eventCon::instance(); state && state->bub) state->bub = false;
     wig = false;
-    object().setLayer(playLayer);
+    if (object().layer() != knockedOutLayer) object().setLayer(playLayer);
     hitok = true;
     SceneObject* items = object().findChild("itms");
     SceneObject* hat = items ? items->findChild("0") : nullptr;

@@ -6,6 +6,7 @@
 #include "platform/physics2d/Contact2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "player/MoveByPad.hpp"
+#include "ui/FlowerCounter.hpp"
 #include "world/SceneText.hpp"
 #include "world/transport.hpp"
 
@@ -41,7 +42,8 @@ const Asset<SoundClip>& fieldItem::pickUpSound(const MoveByPad& character) const
 
 void fieldItem::onCreate()
 {
-    if (ranAppear && world().random().range(0, ranRate) == 0) world().destroy(object());
+    // A rate of 0 gives no range to draw from: the item stays.
+    if (ranAppear && ranRate > 0 && world().random().range(0, ranRate) == 0) world().destroy(object());
     SceneObject* score = world().find("score");
     Score* points = score ? score->get<Score>() : nullptr;
     scr = points ? points->ref<Score>() : Ref<Score>{};
@@ -52,8 +54,7 @@ void fieldItem::onStart()
     if (world().random().range(0, 2) == 0) {
         if (auto* sprite = object().get<SpriteRenderer>()) sprite->setSprite(flw);
     }
-    SceneObject* flower = world().find("flower");
-    SceneObject* counter = flower ? flower->findChild("Text") : nullptr;
+    SceneObject* counter = flower_counter::find();
     Text* text = counter ? counter->get<Text>() : nullptr;
     flwUi = text ? text->ref<Text>() : Ref<Text>{};
 }

@@ -31,7 +31,7 @@ public:
     bool ranAppear = false;                         // the item exists only by chance
     int ranRate = 2;                                // chance divisor for ranAppear
     int flwn = 0;                                   // flowers given by the last pick-up
-    platform::Ref<platform::Text> flwUi;            // the flower counter, child "Text" of "flower"
+    platform::Ref<platform::Text> flwUi;            // the flower counter, child "coinN" of "flower"
 
     // Flowers for a pick-up worth `points`.
     static int flowersFor(int points);

@@ -113,10 +113,17 @@ void miniItems::scatter(std::string_view pieceTemplate, int count, float spreadX
     }
 }
 
+// The string the player's set-up read; without a player, the current character's.
+std::string miniItems::itemsKey() const
+{
+    if (const MoveByPad* wearer = player(); wearer && !wearer->wornItemsKey.empty()) return wearer->wornItemsKey;
+    const eventCon* state = eventCon::instance();
+    return state ? "cha" + std::to_string(state->miniN) : std::string{};
+}
+
 void miniItems::useUp()
 {
-    if (const eventCon* state = eventCon::instance()) {
-        const std::string key = "cha" + std::to_string(state->miniN);
+    if (const std::string key = itemsKey(); !key.empty()) {
         std::string owned = world().store().getString(key);
         const std::string& name = object().name();
         std::size_t position = 0;

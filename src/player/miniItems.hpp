@@ -52,4 +52,5 @@ private:
     void scatter(std::string_view pieceTemplate, int count, float spreadX, float lowY, float highY);
     // Clears the item's mark in the item string and takes the item off.
     void useUp();
+    std::string itemsKey() const;
 };

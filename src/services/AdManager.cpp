@@ -1,5 +1,6 @@
 #include "services/AdManager.hpp"
 
+#include "core/NumberText.hpp"
 #include "core/eventCon.hpp"
 #include "platform/anim/AnimationSet.hpp"
 #include "platform/anim/Animator.hpp"
@@ -191,10 +192,12 @@ Sequence AdManager::rwdCoin(Protected<int> n)
         SceneObject* gemChild = effect ? effect->findChild("gem") : nullptr;
         if (Animator* animator = gemChild ? gemChild->get<Animator>() : nullptr) animator->setTrigger("get");
         if (Text* text = counter.get()) {
-            int shown = 0;
-            const std::string& value = text->text();
-            std::from_chars(value.data(), value.data() + value.size(), shown);
-            text->setText(std::to_string(shown + 1));
+            const std::optional<int> shown = number_text::parseInt(text->text());
+            if (!shown) {
+                log().line("AdManager: the flower counter \"coinN\" shows \"" + text->text() +
+                           "\", not a number; the count-up starts from 0");
+            }
+            text->setText(std::to_string(shown.value_or(0) + 1));
         }
         co_await waitReal(0.2);
         n = n - 1;
@@ -208,7 +211,13 @@ Sequence AdManager::bosangEft(std::string nm)
     co_await endOfFrame();
     const std::size_t cut = nm.find('A');
     if (cut == std::string::npos) co_return;
-    SceneObject* item = world().findTemplate("rr_" + nm.substr(0, cut));
+    const std::string itemName = "rr_" + nm.substr(0, cut);
+    // Only a plain template name of the asset table, never a path.
+    if (itemName.find_first_of("/\\") != std::string::npos || itemName.find("..") != std::string::npos) {
+        log().line("AdManager: the reward item \"" + itemName + "\" is not a template name; nothing is shown");
+        co_return;
+    }
+    SceneObject* item = world().findTemplate(itemName);
     if (!item) co_return;
     if (SceneObject* old = world().find("objitemui")) world().destroy(*old);
     SceneObject* roll = world().find("rollobj");

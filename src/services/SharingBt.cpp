@@ -69,6 +69,9 @@ void SharingBt::playUnpaused(const Asset<SoundClip>& clip)
 
 void SharingBt::sstart()
 {
+    // A second press while a capture is on its way would store the capture's
+    // own time scale 0 and leave the game paused after the share.
+    if (isProcessing) return;
     timeSc = world().time().timeScale();
     if (timeSc == 0) tmsc = 0;
     playUnpaused(click1);

@@ -19,7 +19,9 @@ public:
     const platform::ClassInfo& classInfo() const override { return info(); }
 
     float time = 20;  // seconds of a full fade
-    platform::Color cl{};
+    // Clear until the first frame takes the image's colour: a fader shown and
+    // told to fade in within one frame fades from clear.
+    platform::Color cl{0, 0, 0, 0};
     bool autoFadein = false;
     bool autoFadeout = false;
 

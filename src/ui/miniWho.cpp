@@ -77,9 +77,14 @@ void miniWho::mwStart()
 
 Sequence miniWho::ciconl()
 {
+    eventCon* state = eventCon::instance();
+    if (!state) co_return;
+    const int chosen = state->miniN;
     co_await waitGame(reselectDelay);
-    const eventCon* state = eventCon::instance();
-    SceneObject* icon = state ? object().findChild(std::to_string(state->miniN)) : nullptr;
+    state = eventCon::instance();
+    if (!state) co_return;
+    state->miniN = chosen;
+    SceneObject* icon = object().findChild(std::to_string(chosen));
     if (auto* character = icon ? icon->get<uiMiniCha>() : nullptr) character->chaStt();
 }
 

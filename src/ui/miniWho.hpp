@@ -14,8 +14,9 @@
 //             re-selects the character of the stage selected last
 //             (dnc.hdframeChanN) and begins `ciconl`; the shop's buy dialog
 //             and the return to the title call it
-//   ciconl    0.1 s of game time later, calls chaStt of the icon of
-//             eventCon.miniN
+//   ciconl    0.1 s of game time later, calls chaStt of the icon of the
+//             character eventCon.miniN named when it began: the list's checker,
+//             shown again with the title, may select another icon meanwhile
 // Positions of an item string beyond the shop's pictures are logged and skipped.
 
 #include "platform/Engine.hpp"

@@ -22,7 +22,12 @@ const ClassInfo& moveUi::info()
     return info;
 }
 
-void moveUi::onStart() { startSequence(go(), "go"); }
+// The story panel's opening calls rstNgo before this first frame: that go
+// is the one, or two would add their steps together.
+void moveUi::onStart()
+{
+    if (!isSequenceRunning("go")) startSequence(go(), "go");
+}
 
 Sequence moveUi::go()
 {

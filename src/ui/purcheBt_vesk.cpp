@@ -1,14 +1,15 @@
 #include "ui/purcheBt_vesk.hpp"
 
+#include "core/NumberText.hpp"
 #include "core/eventCon.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/ui/LocalizedText.hpp"
 #include "platform/ui/Text.hpp"
+#include "ui/FlowerCounter.hpp"
 #include "ui/UiClick.hpp"
 #include "ui/miniWho.hpp"
 #include "ui/uiItems.hpp"
 
-#include <charconv>
 #include <functional>
 
 using namespace platform;
@@ -49,7 +50,7 @@ void purcheBt_vesk::onStart()
 {
     SceneObject* canvas = world().find("Canvas");
     cn = canvas ? canvas->ref() : Ref<SceneObject>{};
-    SceneObject* counter = canvas ? canvas->findChild("flower/Text") : nullptr;
+    SceneObject* counter = flower_counter::find();
     auto* text = counter ? counter->get<Text>() : nullptr;
     flowTxt = text ? text->ref<Text>() : Ref<Text>{};
 }
@@ -91,9 +92,9 @@ void purcheBt_vesk::choose()
     SceneObject* priceLabel = object().findChild("fCost");
     auto* price = priceLabel ? priceLabel->get<Text>() : nullptr;
     const std::string shown = price ? price->text() : std::string{};
-    int cost = 0;
-    auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), cost);
-    if (shown.empty() || error != std::errc{} || end != shown.data() + shown.size() || cost < 0) {
+    const std::optional<int> read = number_text::parseInt(shown);
+    const int cost = read.value_or(-1);
+    if (cost < 0) {
         log().line("purcheBt_vesk: the price \"" + shown + "\" of \"" + object().path() +
                    "\" is not a number of flowers; the item cannot be bought");
         return;

@@ -42,7 +42,7 @@ public:
 
     platform::Asset<platform::SoundClip> cl;   // purchase sound
     platform::Ref<platform::SceneObject> cn;   // "Canvas"
-    platform::Ref<platform::Text> flowTxt;     // "Canvas"/"flower"/"Text"
+    platform::Ref<platform::Text> flowTxt;     // the flower counter "flower"/"coinN"
     int itmn = 0;                              // position of the item being bought
 
     void onStart() override;

@@ -1,5 +1,7 @@
 #include "ui/restePpf.hpp"
 
+#include "core/eventCon.hpp"
+
 using namespace platform;
 
 const ClassInfo& restePpf::info()
@@ -8,4 +10,10 @@ const ClassInfo& restePpf::info()
     return info;
 }
 
-void restePpf::resetpp() { world().store().deleteAll(); }
+// The game state holds the progress it loaded; it reloads it from the empty
+// store, or its next save would write the old values back.
+void restePpf::resetpp()
+{
+    world().store().deleteAll();
+    if (eventCon* state = eventCon::instance()) state->loadProgress();
+}

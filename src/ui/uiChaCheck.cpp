@@ -127,7 +127,10 @@ Sequence uiChaCheck::zzon()
         const float a = followed->object().position().x;
         const float c = object().position().x;
         if (a <= c + centreTolerance && a >= c - centreTolerance) co_return;
-        icons->translate({a > c ? -centreStep : centreStep, 0, 0});
+        // Never past the checker: under a scaled canvas the list's own layout
+        // can move it between steps, and a full step could swing it across.
+        const float step = std::min(centreStep, std::fabs(a - c));
+        icons->translate({a > c ? -step : step, 0, 0});
         co_await endOfFrame();
     }
 }

@@ -113,11 +113,12 @@ platform::Sequence Score::bestCountUp()
         tick();
         showText("Best: " + std::to_string(previousScore));
         ++previousScore;
-        if (auto* state = eventCon::instance()) state->Bscore = score;
+        if (auto* state = eventCon::instance()) state->raiseBest(score);
         co_await platform::waitGame(1.0);
         co_await platform::nextFrame();
     }
-    if (auto* state = eventCon::instance()) state->Bscore = score;
+    // A run abandoned during the count-up resets the score to 0: the best stays.
+    if (auto* state = eventCon::instance()) state->raiseBest(score);
     showText("Best: " + std::to_string(score));
     if (auto* scoreText = world().find("score")) {
         if (auto* animator = scoreText->get<platform::Animator>(); animator && !animator->enabled()) animator->setEnabled(true);

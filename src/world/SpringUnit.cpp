@@ -64,12 +64,14 @@ std::string SpringUnit::flightLetter(SpringDirection direction)
 
 void SpringUnit::appear(int n, int n2, int& wang, float& jn) const
 {
+    // A count of 0 (or less) gives no range to draw from: that draw is skipped,
+    // so the spring stays, and stays normal.
     auto& random = sensor_.world().random();
-    if (random.range(0, n) != 0) {
+    if (n > 0 && random.range(0, n) != 0) {
         if (platform::SceneObject* r = root()) sensor_.world().destroy(*r);
         return;
     }
-    if (random.range(0, n2) != 0) {
+    if (n2 <= 0 || random.range(0, n2) != 0) {
         wang = 0;
         jn = normalStrength;
         return;

@@ -63,7 +63,8 @@ TEST(BackKeyRun, PausesResumesAsksAndGoesBackToTheTitleThenQuitsFromIt)
         EXPECT_GT(fs::file_size(run.dir() / (std::string(shot) + ".png")), 0u) << shot;
     }
     EXPECT_FALSE(fs::exists(run.dir() / "afterQuit.json")) << "the second back on the title ended the program";
-    EXPECT_NE(run.result().output.find("the back key quits the game"), std::string::npos) << run.result().output;
+    const std::string log = readText(run.dir() / "data/veskelin.log");
+    EXPECT_NE(log.find("the back key quits the game"), std::string::npos) << log;
 }
 
 } // namespace

@@ -31,7 +31,7 @@ TEST(CharacterShopRun, TheListPicksTheCharacterTheShopDressesItAndItsStageStarts
     const auto bought = dump("bought");
     EXPECT_EQ(bought["settings"]["cha2"]["value"], "010");
     EXPECT_EQ(bought["settings"]["flowerN"]["value"], 12);
-    EXPECT_EQ(objectAt(bought, "Canvas/flower/Text")["text"], "12");
+    EXPECT_EQ(objectAt(bought, "Canvas/flower/coinN")["text"], "12");
     EXPECT_TRUE(objectAt(bought, "Canvas/title/miniminiScroll View/band/miniChaIcons/2/itms/1")["activeSelf"]);
 
     const auto refused = dump("already");

@@ -83,7 +83,12 @@ TEST(MainSceneLoop, FullLoopFromTheTitleThroughLostHeartsAndStageClearsIntoTheEn
     EXPECT_EQ(savedInt(ending, "clearN"), 1);
     EXPECT_EQ(savedInt(ending, "11star"), 5) << "the last stage cleared without a lost heart";
     EXPECT_EQ(objectAt(ending, "playerCube")["behaviours"]["MoveByPad"]["enabled"], false);
-    for (const char* shot : {"title", "stage6", "result", "stage1", "clear", "stage12", "ending"}) {
+    const auto congrats = dump("ending_congrats");
+    EXPECT_LT(objectAt(ending, "Canvas/ending/ending2/moveUiBox")["position"][1].get<float>(),
+              objectAt(congrats, "Canvas/ending/ending2/moveUiBox")["position"][1].get<float>() - 100)
+        << "the first press brought the congratulation up";
+    EXPECT_EQ(objectAt(congrats, "Canvas/ending/ending2")["behaviours"]["buttonX"]["clkok"], 1);
+    for (const char* shot : {"title", "stage6", "result", "stage1", "clear", "stage12", "ending", "ending_congrats"}) {
         EXPECT_GT(fs::file_size(run.dir() / (std::string(shot) + ".png")), 0u) << shot;
     }
 }

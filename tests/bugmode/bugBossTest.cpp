@@ -117,6 +117,7 @@ TEST_P(TapTest, CostsHitPointsAndPlacesItsEffectAboveTheBoss)
 
 INSTANTIATE_TEST_SUITE_P(Rolls, TapTest,
                          ::testing::Values(TapCase{1, 0, 10, "fingerAttack", true},
+                                           TapCase{0, 0, 2, "bugHurted", false},  // no roll, no critical
                                            TapCase{1, 3, 2, "bugHurted", false}));
 
 TEST_F(BossTest, ATapWhileThePlayerHasNoHealthDoesNothing)
@@ -258,12 +259,32 @@ TEST_F(BossTest, TheLargeBossWearsGlassOnWaves7_16And100)
     }
 }
 
+// Game over and the continue video stop game time: the per-frame tests must
+// not pile up run-aways, and a death still ends in the next frame.
+TEST_F(BossTest, WhileGameTimeStandsStillOneRunAwayRunsAndADeathEndsInTheNextFrame)
+{
+    state().wavei = 11;
+    bugBoss& runner = live(boss());
+    world.time().setTimeScale(0);
+    frames();
+    const std::size_t running = world.scheduler().count();
+    frames(20);
+    EXPECT_EQ(world.scheduler().count(), running) << "no run-away added while paused";
+    EXPECT_TRUE(runner.isSequenceRunning("runAway"));
+
+    state().wavei = 3;
+    bugBoss& b = live(boss());
+    Ref<SceneObject> root = b.object().ref();
+    b.HP = 0;
+    frames(3);
+    EXPECT_FALSE(root) << "removed a frame after its death at time scale 0";
+}
+
 TEST_F(BossTest, OnWave11EveryBossBacksOffAndIsRemovedAfter12Seconds)
 {
     state().wavei = 11;
     bugBoss& b = live(boss());
     Ref<SceneObject> root = b.object().ref();
-    b._speed = 1;
     frames();
     EXPECT_EQ(b._speed, 0);
     seconds(11.8);

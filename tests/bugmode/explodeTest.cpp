@@ -172,3 +172,14 @@ TEST_F(SmokeTest, WithDellTheEmitterRemovesItself)
     EXPECT_FALSE(handle);
     EXPECT_EQ(copiesOf("puff"), 4);
 }
+
+// An interval of 0 never spins: the emitter puffs at once and once more in
+// the next frame (a repeat needs a positive interval), then waits out its
+// duration.
+TEST_F(SmokeTest, AnIntervalOfZeroPuffsAtOnceAndNeverSpins)
+{
+    emitter.invTime = 0;
+    EXPECT_EQ(puffsAt({0.5}), std::vector<int>{2});
+    seconds(0.6);
+    EXPECT_FALSE(emitterObject.activeSelf());
+}

@@ -43,18 +43,29 @@ const int kFlightColumns = static_cast<int>(std::ceil(17 * 0.12 * 20 / 50 / kCol
 const int kHopColumns = static_cast<int>(std::ceil(24 * 0.12 * 20 / 50 / kColumnWidth));
 const int kLaunchColumns = static_cast<int>(std::ceil(12 * 0.12 * 20 / 50 / kColumnWidth));
 constexpr double kHopStrength = 0.6;
+// A spring that appears at random is normal (strength x 1.2) or big (x 1.5);
+// the big one throws 1.5 / 1.2 times as fast, so it stays that much longer
+// in the air, and higher.
+constexpr double kNormalAppearance = 1.2;
+constexpr double kBigAppearance = 1.5;
+const int kBigHopColumns =
+    static_cast<int>(std::ceil(24 * kBigAppearance / kNormalAppearance * 0.12 * 20 / 50 / kColumnWidth));
 constexpr double kLaunchSpeed = 0.35;
 
 // Spring cells are triggers: a flight passes over them, but the character
 // cannot stand on one, it is thrown.
 enum class Cell { Free, Blocked, Surface, Spring };
-enum class Throw { None, Hop, Launch };
+enum class Throw { None, Hop, BigHop, Launch };
+// How the springs that appear at random came out in one run: every stage must
+// be clearable with each.
+enum class Appearance { Gone, Normal, Big };
 
 struct Chunk {
     std::string name;
     std::vector<std::string> rows;
     std::vector<std::vector<Cell>> cells;  // [row][column]
     std::vector<std::vector<Throw>> throws;  // [row][column], for Cell::Spring
+    std::vector<std::vector<bool>> chance;   // [row][column]: the unit there appears at random
     std::set<std::string> sprites;         // of the tiles and blocks it places
     bool offContinue = false;               // layer 9: never the continue chunk
 };
@@ -101,8 +112,10 @@ protected:
             EXPECT_EQ(row.size(), static_cast<std::size_t>(kColumns)) << out.name;
             std::vector<Cell> cells;
             std::vector<Throw> throws;
+            std::vector<bool> chance;
             for (char ch : row) {
                 throws.push_back(Throw::None);
+                chance.push_back(false);
                 if (ch == '.') {
                     cells.push_back(Cell::Free);
                     continue;
@@ -112,11 +125,14 @@ protected:
                 const std::string tag = placed.value("tag", "");
                 const bool solid = tag == "hurdle" || tag == "enemy";
                 if (tag == "hurdle") out.sprites.insert(spriteOf(placed));
-                throws.back() = throwOf(placed, static_cast<int>(r), out.name);
+                bool random = false;
+                throws.back() = throwOf(placed, static_cast<int>(r), out.name, random);
+                chance.back() = random;
                 cells.push_back(solid ? Cell::Blocked : throws.back() != Throw::None ? Cell::Spring : Cell::Free);
             }
             out.cells.push_back(cells);
             out.throws.push_back(throws);
+            out.chance.push_back(chance);
         }
         // The outer rows are the floor and the ceiling, whole.
         for (int r : {0, kRows - 1}) {
@@ -152,20 +168,23 @@ protected:
 
     // Only the throws the course model knows: away from the surface the unit
     // stands on, at the strength and speed the throws were measured at.
-    static Throw throwOf(const json& placed, int row, const std::string& chunkName)
+    static Throw throwOf(const json& placed, int row, const std::string& chunkName, bool& random)
     {
         double turn = 0;
         const json* spring = springIn(placed, turn);
         if (!spring) return Throw::None;
+        random = spring->value("randomAppear", false);
         const bool up = std::fmod(turn, 360.0) == 0;
         const bool down = std::fmod(turn, 360.0) == 180;
         EXPECT_TRUE((up && row == kRows - 2) || (down && row == 1))
             << chunkName << " row " << row << ": a spring must stand on the floor pointing up or hang from the ceiling pointing down";
-        EXPECT_FALSE(spring->value("randomAppear", false)) << chunkName << ": a spring that may vanish is not modelled";
         if ((*spring)["class"] == "spring") {
-            EXPECT_DOUBLE_EQ(spring->value("jumpforce", 0.0) * spring->value("jn", 1.0), kHopStrength) << chunkName;
+            // Appearing at random sets the multiplier; the normal outcome is the measured hop.
+            const double multiplier = random ? kNormalAppearance : spring->value("jn", 1.0);
+            EXPECT_DOUBLE_EQ(spring->value("jumpforce", 0.0) * multiplier, kHopStrength) << chunkName;
             return Throw::Hop;
         }
+        EXPECT_FALSE(random) << chunkName << ": a launcher that may vanish is not modelled";
         EXPECT_FALSE(spring->value("useForce", false)) << chunkName << ": a launcher that throws is not modelled";
         EXPECT_EQ(spring->value("delayzeroTlate", 0.0), 0) << chunkName << ": a timed launch flight is not modelled";
         EXPECT_DOUBLE_EQ(spring->value("spspd", 0.35), kLaunchSpeed) << chunkName;
@@ -177,6 +196,24 @@ protected:
         std::vector<Chunk> out;
         for (const auto& reference : spawner_[field]) out.push_back(chunk(reference.get<std::string>()));
         return out;
+    }
+
+    // The chunks as a run meets them when every spring that appears at random
+    // came out the same way (one such spring per stage keeps that exact).
+    static std::vector<Chunk> as(std::vector<Chunk> chunks, Appearance appearance)
+    {
+        for (Chunk& c : chunks) {
+            for (std::size_t r = 0; r < c.chance.size(); ++r) {
+                for (std::size_t x = 0; x < c.chance[r].size(); ++x) {
+                    if (!c.chance[r][x]) continue;
+                    if (appearance == Appearance::Gone) c.cells[r][x] = Cell::Free;
+                    c.throws[r][x] = appearance == Appearance::Gone ? Throw::None
+                                     : appearance == Appearance::Big ? Throw::BigHop
+                                                                      : Throw::Hop;
+                }
+            }
+        }
+        return chunks;
     }
 
     static json templates_;
@@ -258,6 +295,12 @@ std::vector<bool> reachable(const std::vector<Column>& columns)
                 }
                 if (arc && (s == 0 ? columns[x + kHopColumns].floor : columns[x + kHopColumns].ceiling)) landOn(x + kHopColumns, s);
             }
+            // A big hop flies higher than the measured arc: only an open
+            // stretch is sure to let it through.
+            if (thrown == Throw::BigHop && corridorClear(columns, x, kBigHopColumns) &&
+                (s == 0 ? columns[x + kBigHopColumns].floor : columns[x + kBigHopColumns].ceiling)) {
+                landOn(x + kBigHopColumns, s);
+            }
         }
     }
     std::vector<bool> out;
@@ -279,6 +322,7 @@ TEST_F(StageContent, TheFlightAndTheThrowsSpanAFewColumns)
     EXPECT_EQ(kFlightColumns, 3);
     EXPECT_EQ(kHopColumns, 4);
     EXPECT_EQ(kLaunchColumns, 2);
+    EXPECT_EQ(kBigHopColumns, 5);
 }
 
 TEST_F(StageContent, EveryStageListIsLongEnoughAndStartsWithItsEndChunk)
@@ -321,20 +365,30 @@ TEST_F(StageContent, NoChunkClosesTheWay)
 
 TEST_F(StageContent, EveryStageCanBeRunThroughInItsOrder)
 {
+    int randomUnits = 0;
     for (int k = 0; k < 12; ++k) {
         const std::string field = "hdframe" + std::to_string(k);
-        auto chunks = list(field);
-        ASSERT_FALSE(chunks.empty());
-        std::rotate(chunks.begin(), chunks.begin() + 1, chunks.end());  // the end chunk comes last
-        const auto columns = columnsOf(chunks);
-        const auto at = reachable(columns);
-        int stretch = 0;
-        for (std::size_t x = 0; x < at.size(); ++x) {
-            stretch = at[x] ? 0 : stretch + 1;
-            EXPECT_LT(stretch, kFlightColumns) << field << ": no reachable surface around column " << x;
+        auto listed = list(field);
+        ASSERT_FALSE(listed.empty());
+        std::rotate(listed.begin(), listed.begin() + 1, listed.end());  // the end chunk comes last
+        int units = 0;
+        for (const auto& c : listed) {
+            for (const auto& row : c.chance) units += static_cast<int>(std::count(row.begin(), row.end(), true));
         }
-        EXPECT_TRUE(at.back()) << field << " cannot be cleared";
+        EXPECT_LE(units, 1) << field << ": one spring that appears at random per stage is modelled exactly";
+        randomUnits += units;
+        for (Appearance appearance : {Appearance::Gone, Appearance::Normal, Appearance::Big}) {
+            const auto at = reachable(columnsOf(as(listed, appearance)));
+            const int outcome = static_cast<int>(appearance);
+            int stretch = 0;
+            for (std::size_t x = 0; x < at.size(); ++x) {
+                stretch = at[x] ? 0 : stretch + 1;
+                EXPECT_LT(stretch, kFlightColumns) << field << " (random springs " << outcome << "): no reachable surface around column " << x;
+            }
+            EXPECT_TRUE(at.back()) << field << " (random springs " << outcome << ") cannot be cleared";
+        }
     }
+    EXPECT_GE(randomUnits, 1) << "a spring that appears at random is placed somewhere";
 }
 
 TEST_F(StageContent, TheContinueAlwaysFindsAChunkOffLayerNine)

@@ -85,7 +85,7 @@ const Placed placedObjects[] = {
     {"Canvas/stage", false},
     {"Canvas/hearts", true},
     {"Canvas/altitude", true},
-    {"Canvas/flower/Text", true},
+    {"Canvas/flower/coinN", true},
     {"Canvas/ButtonSoundOx/hpBoxImg", true},
     {"Canvas/title/ButtonVolume", true},
     {"Canvas/volume", false},

@@ -143,7 +143,7 @@ TEST_F(EventConTest, BeforeItsFirstFrameItLoadsTheSoundStateAndShowsTheFlowers)
     toggle.add<buttonSoundOx>().Pblock = {"icon_sound_off", std::make_shared<platform::SpriteAsset>()};
     auto& picture = world.createObject("hpBoxImg", &toggle).add<platform::UiImage>();
     platform::SceneObject& flower = world.createObject("flower");
-    auto& text = world.createObject("Text", &flower).add<FakeText>();
+    auto& text = world.createObject("coinN", &flower).add<FakeText>();
 
     eventCon& state = makeEventCon();
     EXPECT_EQ(state.soundOx, "");

@@ -78,6 +78,22 @@ TEST_F(EventConTest, SaveRaisesTheDefaultBestScoreWhateverTheMode)
     EXPECT_TRUE(starter.reports.empty());
 }
 
+// The saved best is the floor of every save: an in-memory best below it is
+// never written back, and nothing is reported.
+TEST_F(EventConTest, SaveNeverWritesALowerBestBack)
+{
+    store().setInt("Bscore", 500);
+    auto& starter = makeStarter();
+    eventCon& state = makeEventCon();
+    ASSERT_EQ(state.Bscore, 500);
+    state.raiseBest(20);
+    EXPECT_EQ(state.Bscore, 500) << "a lower score does not lower the best";
+    state.Bscore = 20;  // as a path that wrote the field directly would
+    state.DTsave();
+    EXPECT_EQ(store().getInt("Bscore"), 500);
+    EXPECT_TRUE(starter.reports.empty());
+}
+
 TEST_F(EventConTest, SaveWithoutAStarterStillWritesTheRecords)
 {
     eventCon& state = makeEventCon();

@@ -105,6 +105,23 @@ TEST_F(ParticleHelpersTest, particleRunUnscaledTimeAddsRealTimeAlsoWhilePaused)
     EXPECT_NEAR(highestY(ps) - ps.startSize / 2, 1.0f, 0.05f);
 }
 
+// Hidden for two seconds, the effect comes back: its first step catches up
+// no more than one capped frame, not the whole absence at once.
+TEST_F(ParticleHelpersTest, particleRunUnscaledTimeCatchesUpAtMostTheRealDeltaCap)
+{
+    ParticleSystem& ps = effect("glitter");
+    ps.object().add<particleRunUnscaledTime>();
+    frames(1);
+    ps.emit(1);
+    frames(1);
+    const float before = highestY(ps);
+    ps.object().setActive(false);
+    frames(100);
+    ps.object().setActive(true);
+    frames(1);
+    EXPECT_LE(highestY(ps) - before, 2 * (platform::Time::maxRealDelta + 0.02) + 1e-3);
+}
+
 struct SortCase {
     const char* name;
     bool skinned, trail;

@@ -21,7 +21,7 @@ namespace {
 class ItemsTest : public ContactTest {
 protected:
     SceneObject& chunk = world.createObject("chunk");
-    SceneObject& flowerCounter = world.createObject("Text", &world.createObject("flower", &canvas));
+    SceneObject& flowerCounter = world.createObject("coinN", &world.createObject("flower", &canvas));
     SceneObject& popUp = world.createTemplate("scoreTxt");
 
     ItemsTest()
@@ -168,6 +168,16 @@ TEST_F(ItemsTest, ChanceItemsAndTheFlowerLookComeInAboutHalfTheCopies)
     SceneObject& always = world.createObject("item", &chunk);
     always.add<fieldItem>();
     EXPECT_FALSE(always.destroying()) << "without ranAppear an item always stays";
+
+    for (int i = 0; i < 20; ++i) {
+        SceneObject& item = world.createObject("item", &chunk);
+        item.setActive(false);
+        fieldItem& behaviour = item.add<fieldItem>();
+        behaviour.ranAppear = true;
+        behaviour.ranRate = 0;
+        item.setActive(true);
+        EXPECT_FALSE(item.destroying()) << "a rate of 0 has no range to draw from: the item stays";
+    }
 }
 
 TEST_F(ItemsTest, TheBubbleBurstsAndSparesTheHatUntilTheBlinkEnds)
@@ -251,6 +261,18 @@ TEST_F(ItemsTest, ItmWingUsesUpTheItemItIsCalledOn)
         frames();
     }
     EXPECT_NE(log().lines().back().find("cha0"), std::string::npos) << "the short string is logged";
+}
+
+// The stage end's bonus moves miniN on to the next character while the wing
+// is still worn; its use-up edits the string the run started with.
+TEST_F(ItemsTest, AUseUpEditsTheItemStringTheSetUpReadAfterMiniNMovedOn)
+{
+    world.store().setString("cha1", "111");
+    MoveByPad& player = wearing("111");
+    state().miniN = 1;
+    behaviourOf(player, "2").ItmWing();
+    EXPECT_EQ(world.store().getString("cha0"), "110");
+    EXPECT_EQ(world.store().getString("cha1"), "111") << "the next character keeps its wing";
 }
 
 } // namespace

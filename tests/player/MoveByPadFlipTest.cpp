@@ -2,6 +2,7 @@
 
 #include "player/PlayerFixture.hpp"
 
+#include "platform/input/SdlEvents.hpp"
 #include "platform/physics2d/Contact2D.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiImage.hpp"
@@ -18,6 +19,14 @@ struct Surface {
 };
 
 class FlipTest : public PlayerTest, public ::testing::WithParamInterface<Surface> {};
+
+// A 200 x 200 button at the centre of the screen (640, 360).
+void centreButton(World& world, SceneObject& canvas)
+{
+    auto& button = world.createObject("button", &canvas);
+    button.add<RectTransform>().sizeDelta = {200, 200};
+    button.add<UiImage>();
+}
 
 } // namespace
 
@@ -93,10 +102,7 @@ TEST_F(PlayerTest, OverlapsWithOtherTagsAreNoLanding)
 TEST_F(PlayerTest, APressOverAUiElementIsNoTap)
 {
     MoveByPad& player = makePlayer();
-    auto& button = world.createObject("button", &canvas);
-    auto& rect = button.add<RectTransform>();
-    rect.sizeDelta = {200, 200};
-    button.add<UiImage>();
+    centreButton(world, canvas);
     frames(2);
 
     inputSystem.input().scriptClick({640, 360});  // the centre of the button
@@ -107,6 +113,33 @@ TEST_F(PlayerTest, APressOverAUiElementIsNoTap)
     inputSystem.input().scriptClick({100, 100});
     frames(3);
     EXPECT_FALSE(player.push);
+}
+
+// Space comes down in the frame a finger lands on a button: the engine hands
+// the keyboard's press on (it is no tap of that finger), and the controller
+// itself must see that the pointer is over the UI.
+TEST_F(PlayerTest, SpaceWhileAFingerHoldsAUiElementIsNoTap)
+{
+    MoveByPad& player = makePlayer();
+    centreButton(world, canvas);
+    frames(2);
+
+    Input& input = inputSystem.input();
+    input.injectTouch(TouchAction::Down, {640, 360});
+    input.handleEvent(sdl_events::key(SDL_SCANCODE_SPACE, true));
+    frames();
+    input.handleEvent(sdl_events::key(SDL_SCANCODE_SPACE, false));
+    frames(3);
+    EXPECT_TRUE(player.push);
+    EXPECT_GT(player.object().get<Body2D>()->gravityScale, 0);
+
+    input.injectTouch(TouchAction::Up, {640, 360});
+    frames();
+    input.handleEvent(sdl_events::key(SDL_SCANCODE_SPACE, true));
+    frames();
+    input.handleEvent(sdl_events::key(SDL_SCANCODE_SPACE, false));
+    frames(3);
+    EXPECT_FALSE(player.push) << "with the finger lifted Space flips";
 }
 
 TEST_F(PlayerTest, ATapInFlightWithoutAWingDoesNothing)

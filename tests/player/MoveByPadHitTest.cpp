@@ -192,3 +192,22 @@ TEST_F(ContactTest, AHeartPickUpAddsAHeartForThisAttemptOnly)
     EXPECT_EQ(world.find("hp"), nullptr);
     EXPECT_EQ(world.store().getInt("heartN"), 1);
 }
+
+namespace {
+
+// A worn hat meets an enemy while the knocked-out character tumbles through
+// the course: the item's blink must leave the fall's layer.
+TEST_F(ContactTest, AnItemHitDuringTheKnockOutFallKeepsTheFallsLayer)
+{
+    world.store().setString("cha0", "100");
+    MoveByPad& player = playerWithHearts(0);
+    touch(player, enemy());
+    frames(40);  // half a real second of stillness, then the fall
+    ASSERT_EQ(player.object().layer(), 31);
+    player.startSequence(player.hited(), "hited");
+    EXPECT_EQ(player.object().layer(), 31);
+    waitOutBlink();
+    EXPECT_EQ(player.object().layer(), 31);
+}
+
+} // namespace

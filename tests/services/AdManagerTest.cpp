@@ -68,6 +68,39 @@ TEST_F(AdManagerTest, AFlowerRewardSavesAtOnceAndCountsUpInRealSecondsWhilePause
     }
 }
 
+// The counter's text is read back at every step: a text that is no number
+// counts from 0 with a log line, and never stops the reward.
+TEST_F(AdManagerTest, AFlowerCounterShowingNoNumberCountsUpFromZeroAndIsLogged)
+{
+    auto& counter = world.createObject("coinN").add<Text>();
+    counter.value = "forty";
+    AdManager& ads_ = manager();
+    ads_.bName = "rewardAd";
+    ads_.bosang();
+    frames(100);
+    EXPECT_EQ(counter.value, "5");
+    EXPECT_TRUE(std::any_of(log().lines().begin(), log().lines().end(),
+                            [](const std::string& l) { return l.find("\"forty\", not a number") != std::string::npos; }));
+}
+
+// Reward item names are made from the asked name: only plain template names.
+TEST_F(AdManagerTest, ARewardItemNameWithAPathIsRefused)
+{
+    world.createTemplate("rr_gem");
+    AdManager& ads_ = manager();
+    for (const char* asked : {"../gemA", "a/bA", "a\\bA"}) {
+        ads_.startSequence(ads_.bosangEft(asked));
+        frames(2);
+        EXPECT_EQ(world.find("objitemui"), nullptr) << asked;
+        EXPECT_TRUE(std::any_of(log().lines().begin(), log().lines().end(),
+                                [](const std::string& l) { return l.find("is not a template name") != std::string::npos; }))
+            << asked;
+    }
+    ads_.startSequence(ads_.bosangEft("gemA"));
+    frames(2);
+    EXPECT_NE(world.find("objitemui"), nullptr) << "a plain name is shown";
+}
+
 TEST_F(AdManagerTest, GrantsFollowTheAskedNameWhenTheVideoIsWatched)
 {
     struct Case {

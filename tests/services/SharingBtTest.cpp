@@ -99,6 +99,21 @@ TEST_F(SharingBtTest, ClosingThePreviewRestoresTheTimeScaleOfThePress)
     }
 }
 
+// The capture stops game time; a second press meanwhile must not take that
+// 0 for the time scale to restore.
+TEST_F(SharingBtTest, ASecondPressDuringACaptureIsIgnored)
+{
+    world.time().setTimeScale(20);
+    share->sstart();
+    frames(2);
+    ASSERT_EQ(world.time().timeScale(), 0);
+    share->sstart();
+    frames(2);
+    EXPECT_EQ(sharing.logoAtCapture.size(), 1u) << "one capture";
+    share->sShot();
+    EXPECT_EQ(world.time().timeScale(), 20);
+}
+
 TEST_F(SharingBtTest, TheShareTextFollowsTheLanguageWithEnglishForTheRest)
 {
     struct Case {

@@ -154,3 +154,41 @@ TEST_F(GameServicesTest, TheAchievementsButtonSignsInFirstAndThenOpensTheScreen)
 }
 
 } // namespace
+
+namespace {
+
+// A scene whose sign-in checker comes before the game state in its file: the
+// check must still see the runs saved by earlier launches.
+class SignInOrderTest : public testing_support::WorldTest {
+protected:
+    LocalGameServices platformServices{world, {}};
+
+    SignInOrderTest()
+    {
+        world.addSubsystem(platformServices);
+        world.services().gameServices = &platformServices;
+        log().setEcho(false);
+    }
+    ~SignInOrderTest() override { world.removeSubsystem(platformServices); }
+
+    // The main scene's order: "starter" is created before "eventCon".
+    void launchStarterFirst()
+    {
+        world.beginSceneBuild("veskelin");
+        world.createObject("starter").add<bestGsrv_vesk>();
+        world.createObject("gameState").add<eventCon>();
+        world.finishSceneBuild();
+        frames(2);
+    }
+};
+
+TEST_F(SignInOrderTest, ASignedOutPlayerWithTwoRunsStaysSignedOutThoughTheCheckComesFirst)
+{
+    world.store().setInt("PSTCount", 2);
+    launchStarterFirst();
+    EXPECT_FALSE(platformServices.isSignedIn());
+    ASSERT_NE(eventCon::instance(), nullptr);
+    EXPECT_EQ(eventCon::instance()->playTotalCount, 2);
+}
+
+} // namespace

@@ -28,9 +28,10 @@ struct ProgramResult {
     std::string output; // stdout and stderr together
 };
 
-inline ProgramResult runProgram(const std::string& arguments)
+// A shell command line, its stderr merged into its stdout.
+inline ProgramResult runCommand(const std::string& commandLine)
 {
-    const std::string command = std::string(VESKELIN_BINARY) + " " + arguments + " 2>&1";
+    const std::string command = commandLine + " 2>&1";
     ProgramResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {-1, "cannot start " + command};
@@ -39,6 +40,11 @@ inline ProgramResult runProgram(const std::string& arguments)
     const int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+inline ProgramResult runProgram(const std::string& arguments)
+{
+    return runCommand(std::string(VESKELIN_BINARY) + " " + arguments);
 }
 
 struct BoundedResult {

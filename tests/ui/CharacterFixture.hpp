@@ -40,7 +40,7 @@ protected:
     platform::SceneObject& stars = world.createObject("starget", &canvas);
     platform::SceneObject& dialogBox = world.createObject("ccbt", &listView);
     platform::SceneObject& confirmButton = world.createObject("buyok", &listView);
-    platform::SceneObject& flowerCounter = world.createObject("Text", &world.createObject("flower", &canvas));
+    platform::SceneObject& flowerCounter = world.createObject("coinN", &world.createObject("flower", &canvas));
     uiChaCheck* checker = nullptr;
     uiItems* shop = nullptr;
     miniWho* list = nullptr;

@@ -2,6 +2,7 @@
 // random child, collider sizing, detaching, the animation end, the spinner,
 // the UI closer and the store wipe.
 
+#include "core/eventCon.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/physics2d/BoxCollider2D.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -190,6 +191,22 @@ TEST_F(HelpersTest, TheStoreWipeAndTheFirstLaunchMark)
     world.createObject("first").add<fstPopCoin>();
     frames();
     EXPECT_EQ(world.store().getInt(fstPopCoin::seenKey), 1);
+}
+
+// The game state loaded the progress before the wipe; the next save must not
+// write it back.
+TEST_F(HelpersTest, ASaveAfterTheStoreWipeWritesNoOldProgressBack)
+{
+    world.store().setInt("flowerN", 77);
+    world.store().setInt("PSTCount", 9);
+    world.store().setInt("Bscore", 500);
+    auto& state = world.createObject("gameState").add<eventCon>();
+    ASSERT_EQ(state.flowerN, 77);
+    world.createObject("wipe").add<restePpf>().resetpp();
+    state.DTsave();
+    EXPECT_EQ(world.store().getInt("flowerN"), 0);
+    EXPECT_EQ(world.store().getInt("PSTCount"), 0);
+    EXPECT_EQ(world.store().getInt("Bscore"), 0);
 }
 
 } // namespace

@@ -72,4 +72,20 @@ TEST_F(FaderTest, AFadeOfNoTimeIsDoneAtOnce)
     EXPECT_EQ(image.color.a, 0);
 }
 
+// The stage end shows the hidden fader and begins its fade in the same frame,
+// before the fader's first frame has taken the image's colour.
+TEST_F(FaderTest, AFaderShownAndFadedInWithinOneFrameFadesFromClear)
+{
+    auto& f = makeFader(0, false, false, 20);
+    panel.setActive(false);
+    frames();
+    panel.setActive(true);
+    f.startSequence("fadein", 1.0f);
+    frames(25);
+    EXPECT_GT(image.color.a, 0.3f);
+    EXPECT_LT(image.color.a, 0.7f);
+    frames(30);
+    EXPECT_NEAR(image.color.a, 1.0f, 0.03f);
+}
+
 } // namespace

@@ -62,6 +62,24 @@ TEST_F(CharacterTest, ChoosingAnItemOpensTheDialogWithItsPrice)
     EXPECT_TRUE(dialogBox.activeSelf());
 }
 
+// A price label that reads no whole number of flowers (edited, or of another
+// format) is refused with a log line; nothing throws and no dialog opens.
+TEST_F(CharacterTest, APriceThatIsNoNumberOpensNoDialogAndIsLogged)
+{
+    openShop();
+    shop->Lbutton();
+    frames();
+    listView.setActive(false);
+    for (const char* price : {"", "9x", "-3", "99999999999"}) {
+        entryOf("wing").findChild("fCost")->get<platform::Text>()->setText(price);
+        state->fcost = 1;
+        entryOf("wing").get<purcheBt_vesk>()->Buyitem();
+        EXPECT_EQ(state->fcost, 1) << price;
+        EXPECT_FALSE(dialogBox.activeSelf()) << price;
+        EXPECT_TRUE(logged("is not a number of flowers")) << price;
+    }
+}
+
 // Item 1 (the bubble, 6 flowers) for character 4.
 struct BuyCase {
     const char* name;

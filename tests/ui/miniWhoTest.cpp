@@ -84,6 +84,23 @@ TEST_F(CharacterTest, ARefreshReselectsTheStagePlayedLastNotTheListsChoice)
     EXPECT_EQ(world.find("playerCube")->get<platform::Animator>()->animationSet.name, "c1");
 }
 
+// Shown again with the title, the checker meets the icon standing on it
+// (character 0) before the delayed re-selection runs: the stage played last
+// must win.
+TEST_F(CharacterTest, ARefreshKeepsTheStagePlayedLastWhenTheCheckerSelectsAnotherIconMeanwhile)
+{
+    state->minilang = 2;
+    frames(2);
+    spawner->hdframeChanN = 1;
+    list->mwStart();
+    centreMeets(0);
+    EXPECT_EQ(state->miniN, 0);
+    frames(2);  // 0.1 s of game time
+    EXPECT_EQ(state->miniN, 1);
+    EXPECT_EQ(state->hdframeN, 1);
+    EXPECT_NEAR(icon(1).position().x, checkerObject.position().x, 1e-3f);
+}
+
 } // namespace
 
 namespace {

@@ -3,6 +3,7 @@
 // restart does not stack a second drift on the first.
 
 #include "ui/StoryFixture.hpp"
+#include "ui/StoryPanel.hpp"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,17 @@ TEST_F(Drift, ARestartReplacesTheRunningDrift)
     seconds(1);
     drift.rstNgo();
     EXPECT_NEAR(text.localPosition().y, moveUi::startPosition.y, 0.01);
+    frames();
+    const float from = text.localPosition().y;
+    seconds(1);
+    EXPECT_NEAR(text.localPosition().y - from, 0.1f, 1e-4) << "one drift, not two";
+}
+
+// The story's first opening shows the panel and restarts its drift in one
+// frame, before the drift's own first frame.
+TEST_F(StoryTest, TheFirstOpeningDriftsOnce)
+{
+    story_panel::open();
     frames();
     const float from = text.localPosition().y;
     seconds(1);

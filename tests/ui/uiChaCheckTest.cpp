@@ -30,7 +30,8 @@ TEST_P(Centring, StepsHalfAPixelAFrameUntilWithinTheBand)
 
 INSTANTIATE_TEST_SUITE_P(Offsets, Centring,
                          ::testing::Values(CentreCase{0.2f, 0}, CentreCase{-0.25f, 0}, CentreCase{1.1f, -1.0f},
-                                           CentreCase{-0.9f, 1.0f}));
+                                           // the last step is the distance left, never past the checker
+                                           CentreCase{-0.9f, 0.9f}, CentreCase{0.45f, -0.45f}));
 
 TEST_F(CharacterTest, SelectingPicksCharacterAndStageAndLabelsTheIconOnTheTitle)
 {

@@ -81,6 +81,20 @@ TEST_F(ScoreTest, AnItemShowsItsPointsOnTheBestOrThePlainLoop)
     }
 }
 
+// The back key abandons the run during the best's count-up and resets the
+// score to 0; the best reached must stay.
+TEST_F(ScoreTest, AScoreResetDuringTheBestsCountUpLeavesTheBest)
+{
+    state->Bscore = 5;
+    score.score = 2;
+    score.scrup();  // counts 2 to 12 on the best's loop, a second a step
+    ASSERT_TRUE(score.isSequenceRunning("dururuk"));
+    EXPECT_EQ(state->Bscore, 12);
+    score.score = 0;
+    countUpEnds();
+    EXPECT_EQ(state->Bscore, 12);
+}
+
 TEST_F(ScoreTest, TitleShowsTheBestScoreAgain)
 {
     state->Bscore = 40;

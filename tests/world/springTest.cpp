@@ -162,7 +162,9 @@ TYPED_TEST_SUITE(RandomAppearanceTest, SpringKinds);
 
 TYPED_TEST(RandomAppearanceTest, OneInNStaysAndOneKeptInN2IsBig)
 {
-    const std::vector<Appearance> cases{{"allKeptAllBig", 1, 1}, {"allKept", 1, 7}, {"mostGone", 10, 7}};
+    // Counts of 0 give no range to draw from: those draws are skipped.
+    const std::vector<Appearance> cases{
+        {"allKeptAllBig", 1, 1}, {"allKept", 1, 7}, {"mostGone", 10, 7}, {"zeroRangesKeepAllNormal", 0, 0}};
     for (const Appearance& c : cases) {
         constexpr int count = 70;
         std::vector<world_test::SpringUnitParts<TypeParam>> springs;
@@ -190,7 +192,7 @@ TYPED_TEST(RandomAppearanceTest, OneInNStaysAndOneKeptInN2IsBig)
             EXPECT_EQ(unit.tile.localScale(), scale) << c.name;
             EXPECT_EQ(unit.sensor.layer(), isBig ? 0 : 8) << c.name;
         }
-        if (c.n == 1) {
+        if (c.n <= 1) {
             EXPECT_EQ(kept, count) << c.name;
         } else {
             EXPECT_GT(kept, 0) << c.name;
@@ -198,6 +200,8 @@ TYPED_TEST(RandomAppearanceTest, OneInNStaysAndOneKeptInN2IsBig)
         }
         if (c.n2 == 1) {
             EXPECT_EQ(big, kept) << c.name;
+        } else if (c.n2 == 0) {
+            EXPECT_EQ(big, 0) << c.name;
         } else if (c.n == 1) {
             EXPECT_GT(big, 0) << c.name;
             EXPECT_LT(big, kept / 2) << c.name;

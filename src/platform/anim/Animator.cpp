@@ -187,7 +187,7 @@ void Animator::fireEvent(const AnimationEvent& event)
         handled = true;
     }
     if (!handled) {
-        logLine("animation set \"" + playing_->name + "\", clip \"" + clip().name + "\": no behaviour on \"" +
+        logWarning("animation set \"" + playing_->name + "\", clip \"" + clip().name + "\": no behaviour on \"" +
                 object().path() + "\" has the operation \"" + event.operation + "\"");
     }
 }
@@ -232,7 +232,7 @@ void Animator::showFrame()
 
 bool Animator::knows(const std::optional<std::size_t>& index, const char* what, const std::string& name) const
 {
-    if (!index) logLine("Animator on \"" + object().path() + "\": animation set \"" + playing_->name + "\" has no " + what + " \"" + name + "\"");
+    if (!index) logWarning("Animator on \"" + object().path() + "\": animation set \"" + playing_->name + "\" has no " + what + " \"" + name + "\"");
     return index.has_value();
 }
 

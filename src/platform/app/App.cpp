@@ -1,5 +1,6 @@
 #include "platform/app/App.hpp"
 
+#include "platform/app/AssetsLocation.hpp"
 #include "platform/app/PointerPicks.hpp"
 #include "platform/app/Script.hpp"
 #include "platform/audio/AudioSystem.hpp"
@@ -8,13 +9,16 @@
 #include "platform/anim/AnimationSetLoader.hpp"
 #include "platform/content/SceneLoader.hpp"
 #include "platform/content/StateDump.hpp"
+#include "platform/core/AppInfo.hpp"
 #include "platform/core/ContentError.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Utf8.hpp"
 #include "platform/input/InputSystem.hpp"
 #include "platform/physics2d/Physics2D.hpp"
 #include "platform/physics3d/Physics3D.hpp"
+#include "platform/render/ImageScale.hpp"
 #include "platform/render/RenderSystem.hpp"
+#include "platform/render/SpriteAsset.hpp"
 #include "platform/render/SpriteLoader.hpp"
 #include "platform/services/DesktopAddressOpener.hpp"
 #include "platform/services/LocalAds.hpp"
@@ -88,9 +92,15 @@ App::~App() = default;
 void App::setUp()
 {
     if (options_.dataDir.empty()) options_.dataDir = defaultDataDir();
-    if (options_.assetsDir.empty()) options_.assetsDir = defaultAssetsDir();
+    if (options_.assetsDir.empty()) {
+        const AssetsSearch assets = findAssets();
+        if (!assets.found) throw std::runtime_error(assets.missingMessage());
+        options_.assetsDir = *assets.found;
+    }
     std::filesystem::create_directories(options_.dataDir);
-    log().openFile(options_.dataDir / "veskelin.log");
+    log().setTerminalLevel(options_.verbose ? LogLevel::Info : LogLevel::Warning);
+    log().openFile(options_.dataDir / "veskelin.log",
+                   "veskelin " + applicationVersion() + ": assets " + options_.assetsDir.string() + ", data " + options_.dataDir.string());
     if (!options_.lang.empty()) setenv("VESKELIN_LANG", options_.lang.c_str(), 1);
 
     parts_ = std::make_unique<Parts>();
@@ -142,6 +152,12 @@ void App::setUp()
     parts_->audio = std::make_unique<AudioSystem>(world, sound);
 
     loadSprites(world, options_.assetsDir / "sprites");
+    if (auto icon = world.resources().find<SpriteAsset>(options_.iconSprite)) {
+        // Desktops show window icons at 32-64 px: enlarged in whole pixels, the art stays crisp.
+        constexpr int iconPixels = 64;
+        const Image& art = icon->sprite.image;
+        parts_->render->renderer().setWindowIcon(scaleNearest(art, std::max(1, iconPixels / std::max(1, art.width()))));
+    }
     loadAnimationSets(world, options_.assetsDir / "animations");
     loadAudio(world, options_.assetsDir);
     parts_->localization.load(options_.assetsDir / "texts");

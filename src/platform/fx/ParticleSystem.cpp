@@ -88,7 +88,7 @@ EmitShape ParticleSystem::emitShape() const
     if (shape == "circle") return EmitShape::Circle;
     if (shape != "cone" && !reportedShape_) {
         reportedShape_ = true;
-        logLine("fx: " + object().path() + ": unknown particle shape \"" + shape + "\"; a cone is used");
+        logWarning("fx: " + object().path() + ": unknown particle shape \"" + shape + "\"; a cone is used");
     }
     return EmitShape::Cone;
 }

@@ -100,7 +100,7 @@ void Input::deliverApp(AppEvent event)
 std::optional<Button> Input::lookUpButton(std::string_view name) const
 {
     auto button = buttonFromName(name);
-    if (!button && reportedNames_.emplace(name).second) logLine("input: unknown button \"" + std::string(name) + "\"");
+    if (!button && reportedNames_.emplace(name).second) logWarning("input: unknown button \"" + std::string(name) + "\"");
     return button;
 }
 
@@ -138,7 +138,7 @@ float Input::getAxis(std::string_view name) const
 {
     auto axis = axisFromName(name);
     if (!axis) {
-        if (reportedNames_.emplace(name).second) logLine("input: unknown axis \"" + std::string(name) + "\"");
+        if (reportedNames_.emplace(name).second) logWarning("input: unknown axis \"" + std::string(name) + "\"");
         return 0;
     }
     return state_.axis(*axis);

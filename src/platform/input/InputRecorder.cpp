@@ -36,7 +36,7 @@ void InputRecorder::checkStream()
 {
     if (out_ || failed_) return;
     failed_ = true;
-    logLine("input recording: writing " + file_.string() + " failed; the recording stops here");
+    logWarning("input recording: writing " + file_.string() + " failed; the recording stops here");
 }
 
 } // namespace platform

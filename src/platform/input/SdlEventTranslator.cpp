@@ -146,7 +146,7 @@ void SdlEventTranslator::openPad(int deviceIndex)
 {
     SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
     if (!pad) {
-        logLine("input: cannot open gamepad " + std::to_string(deviceIndex) + ": " + SDL_GetError());
+        logWarning("input: cannot open gamepad " + std::to_string(deviceIndex) + ": " + SDL_GetError());
         return;
     }
     int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));

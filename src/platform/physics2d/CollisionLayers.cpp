@@ -55,32 +55,32 @@ void CollisionLayers::load(const nlohmann::json& physics, std::string_view where
     if (physics.is_null()) return;
     const std::string place(where);
     if (!physics.is_object()) {
-        logLine(place + ": the physics settings must be an object; using the defaults");
+        logWarning(place + ": the physics settings must be an object; using the defaults");
         return;
     }
     if (auto g = physics.find("gravity"); g != physics.end()) {
         if (g->is_array() && g->size() == 2 && (*g)[0].is_number() && (*g)[1].is_number()) {
             gravity_ = {(*g)[0].get<float>(), (*g)[1].get<float>()};
         } else {
-            logLine(place + ": physics.gravity must be [x, y]; keeping (0, -9.81)");
+            logWarning(place + ": physics.gravity must be [x, y]; keeping (0, -9.81)");
         }
     }
     if (auto layers = physics.find("layers"); layers != physics.end()) {
         if (!layers->is_array() || layers->size() > count) {
-            logLine(place + ": physics.layers must be an array of at most 32 names");
+            logWarning(place + ": physics.layers must be an array of at most 32 names");
         } else {
             for (std::size_t i = 0; i < layers->size(); ++i) {
                 if ((*layers)[i].is_string()) {
                     names_[i] = (*layers)[i].get<std::string>();
                 } else {
-                    logLine(place + ": physics.layers[" + std::to_string(i) + "] is not a name");
+                    logWarning(place + ": physics.layers[" + std::to_string(i) + "] is not a name");
                 }
             }
         }
     }
     if (auto ignore = physics.find("ignore"); ignore != physics.end()) {
         if (!ignore->is_array()) {
-            logLine(place + ": physics.ignore must be an array of [layerA, layerB] pairs");
+            logWarning(place + ": physics.ignore must be an array of [layerA, layerB] pairs");
             return;
         }
         for (std::size_t i = 0; i < ignore->size(); ++i) {
@@ -88,7 +88,7 @@ void CollisionLayers::load(const nlohmann::json& physics, std::string_view where
             int a = pair.is_array() && pair.size() == 2 ? readLayer(pair[0]) : -1;
             int b = pair.is_array() && pair.size() == 2 ? readLayer(pair[1]) : -1;
             if (a < 0 || b < 0) {
-                logLine(place + ": physics.ignore[" + std::to_string(i) + "] " + pair.dump() +
+                logWarning(place + ": physics.ignore[" + std::to_string(i) + "] " + pair.dump() +
                         " is not a pair of known layer names or numbers 0-31; skipped");
                 continue;
             }

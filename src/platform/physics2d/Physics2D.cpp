@@ -274,7 +274,7 @@ void Physics2D::keepInputsSane(Body2D& body)
     refused |= reset(body.pendingAngularImpulse_, maxPhysicsInput, 0);
     if (refused && !body.refusalLogged_) {
         body.refusalLogged_ = true;
-        logLine(body.object().path() + ": Body2D values that are not finite or absurdly large were reset before the physics step");
+        logWarning(body.object().path() + ": Body2D values that are not finite or absurdly large were reset before the physics step");
     }
 }
 
@@ -375,7 +375,7 @@ void Physics2D::rebuildCollider(Collider2D& collider)
     collider.buildShapes(builder);
     if (builder.refusedShape() && !collider.shapeRefusalLogged_) {
         collider.shapeRefusalLogged_ = true;
-        logLine(object.path() + ": a collider shape with a size, offset or point that is not finite or absurdly large "
+        logWarning(object.path() + ": a collider shape with a size, offset or point that is not finite or absurdly large "
                                 "is left out of the physics");
     }
     if (owner) owner->builtMass_ = -1;

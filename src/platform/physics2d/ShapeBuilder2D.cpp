@@ -94,7 +94,7 @@ void ShapeBuilder2D::circle(const SceneObject& object, Vec2 offset, float radius
 void ShapeBuilder2D::polygon(const SceneObject& object, Vec2 offset, const std::vector<Vec2>& points)
 {
     if (points.size() < 3 || points.size() > b2_maxPolygonVertices) {
-        logLine(object.path() + ": PolygonCollider2D needs 3 to 8 points, has " + std::to_string(points.size()) +
+        logWarning(object.path() + ": PolygonCollider2D needs 3 to 8 points, has " + std::to_string(points.size()) +
                 "; it has no shape");
         return;
     }
@@ -108,7 +108,7 @@ void ShapeBuilder2D::polygon(const SceneObject& object, Vec2 offset, const std::
     float area2 = 0;
     for (std::size_t i = 0; i < points.size(); ++i) area2 += b2Cross(vertices[i], vertices[(i + 1) % points.size()]);
     if (std::abs(area2) < 4 * b2_linearSlop * b2_linearSlop) {
-        logLine(object.path() + ": PolygonCollider2D points enclose no area; it has no shape");
+        logWarning(object.path() + ": PolygonCollider2D points enclose no area; it has no shape");
         return;
     }
     b2PolygonShape shape;

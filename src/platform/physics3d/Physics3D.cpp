@@ -180,7 +180,7 @@ bool Physics3D::saneShape(Collider3D& collider)
     if (within(radius, maxCoordinate) && within(Vec3::scale(collider.center, scale), maxCoordinate)) return true;
     if (!collider.refusalLogged_) {
         collider.refusalLogged_ = true;
-        logLine(collider.object().path() + ": a 3D collider whose size or centre is not finite or absurdly large is left out of the physics");
+        logWarning(collider.object().path() + ": a 3D collider whose size or centre is not finite or absurdly large is left out of the physics");
     }
     return false;
 }
@@ -222,7 +222,7 @@ void Physics3D::prepare(float seconds)
         if (!body) continue;
         if (keepInputsSane(*body, body->pendingForce_) && !c->refusalLogged_) {
             c->refusalLogged_ = true;
-            logLine(c->object().path() + ": Body3D values that are not finite or absurdly large were reset before the physics step");
+            logWarning(c->object().path() + ": Body3D values that are not finite or absurdly large were reset before the physics step");
         }
         if (body->bodyType == BodyType3D::Kinematic) {
             if (body->velocity.x != 0 || body->velocity.y != 0 || body->velocity.z != 0) {

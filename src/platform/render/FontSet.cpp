@@ -53,7 +53,7 @@ std::vector<FontFile> FontSet::discover()
             });
             if (!known) files.push_back(file);
         } else {
-            logLine(std::string("text: fontconfig has no font for language \"") + lang +
+            logWarning(std::string("text: fontconfig has no font for language \"") + lang +
                     "\"; its characters will not show (install fonts-dejavu-core, fonts-nanum, fonts-ipafont-gothic)");
         }
         if (match) FcPatternDestroy(match);
@@ -64,19 +64,19 @@ std::vector<FontFile> FontSet::discover()
 FontSet::FontSet(std::vector<FontFile> files)
 {
     if (TTF_Init() != 0) {
-        logLine(std::string("text: cannot start SDL_ttf: ") + TTF_GetError() + "; text will not be drawn");
+        logWarning(std::string("text: cannot start SDL_ttf: ") + TTF_GetError() + "; text will not be drawn");
         return;
     }
     for (FontFile& file : files) {
         TTF_Font* probe = openFont(file, kProbeSize);
         if (!probe) {
-            logLine("text: cannot open font " + file.path.string() + ": " + TTF_GetError());
+            logWarning("text: cannot open font " + file.path.string() + ": " + TTF_GetError());
             continue;
         }
         files_.push_back(std::move(file));
         probes_.push_back(probe);
     }
-    if (files_.empty()) logLine("text: no usable font; text will not be drawn");
+    if (files_.empty()) logWarning("text: no usable font; text will not be drawn");
 }
 
 FontSet::~FontSet()
@@ -112,7 +112,7 @@ TTF_Font* FontSet::font(std::size_t index, int pixelSize, int outline)
     if (known != opened_.end()) return known->second;
     TTF_Font* font = openFont(files_.at(index), pixelSize);
     if (!font) {
-        logLine("text: cannot open font " + files_[index].path.string() + " at " + std::to_string(pixelSize) +
+        logWarning("text: cannot open font " + files_[index].path.string() + " at " + std::to_string(pixelSize) +
                 " px: " + TTF_GetError());
     } else if (outline > 0) {
         TTF_SetFontOutline(font, outline);

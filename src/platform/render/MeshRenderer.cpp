@@ -28,7 +28,7 @@ MeshShape MeshRenderer::meshShape() const
     if (shape == "cube") return MeshShape::Cube;
     if (shape != "quad" && !reportedShape_) {
         reportedShape_ = true;
-        logLine("render: " + object().path() + ": unknown mesh shape \"" + shape + "\"; drawn as a quad");
+        logWarning("render: " + object().path() + ": unknown mesh shape \"" + shape + "\"; drawn as a quad");
     }
     return MeshShape::Quad;
 }

@@ -28,7 +28,7 @@ void readSetting(const nlohmann::json& section, const char* key, T& out)
     try {
         FieldCodec<T>::fromJson(out, *found, context);
     } catch (const FieldError& e) {
-        logLine(std::string("render: scene settings render.") + key + ": " + e.what() + "; default kept");
+        logWarning(std::string("render: scene settings render.") + key + ": " + e.what() + "; default kept");
     }
 }
 } // namespace
@@ -38,7 +38,7 @@ RenderSettings RenderSettings::fromJson(const nlohmann::json& section)
     RenderSettings settings;
     if (section.is_null()) return settings;
     if (!section.is_object()) {
-        logLine("render: scene settings \"render\" is not an object; defaults used");
+        logWarning("render: scene settings \"render\" is not an object; defaults used");
         return settings;
     }
     readSetting(section, "fog", settings.fog);

@@ -114,7 +114,7 @@ bool RenderSystem::saveScreenshot(const std::filesystem::path& path)
         savePng(readScreen(), path);
         return true;
     } catch (const std::exception& e) {
-        logLine(std::string("render: screenshot not saved: ") + e.what());
+        logWarning(std::string("render: screenshot not saved: ") + e.what());
         return false;
     }
 }

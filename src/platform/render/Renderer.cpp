@@ -55,6 +55,13 @@ void Renderer::open(const Options& options)
     }
 }
 
+void Renderer::setWindowIcon(const Image& icon)
+{
+    if (!window_ || icon.empty()) return;
+    SurfacePtr surface = surfaceView(icon);
+    if (surface) SDL_SetWindowIcon(window_, surface.get());
+}
+
 void Renderer::close()
 {
     if (!frame_ && !window_) return;
@@ -81,7 +88,7 @@ void Renderer::toggleFullscreen()
 {
     bool want = !options_.fullscreen;
     if (window_ && SDL_SetWindowFullscreen(window_, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        logLine(std::string("render: cannot switch fullscreen: ") + SDL_GetError());
+        logWarning(std::string("render: cannot switch fullscreen: ") + SDL_GetError());
         return;
     }
     options_.fullscreen = want;

@@ -52,6 +52,10 @@ public:
     bool isOpen() const { return frame_ != nullptr; }
     bool headless() const { return options_.headless; }
 
+    // The picture the desktop shows for the window (title bar, task switcher);
+    // headless: nothing.
+    void setWindowIcon(const Image& icon);
+
     // Switches between a window and desktop fullscreen; headless only records it.
     void toggleFullscreen();
     bool fullscreen() const { return options_.fullscreen; }

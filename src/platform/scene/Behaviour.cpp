@@ -35,7 +35,7 @@ bool Behaviour::isActiveAndEnabled() const
 SequenceHandle Behaviour::startSequence(Sequence sequence, std::string name)
 {
     if (!object_ || !object_->activeInHierarchy()) {
-        logLine("cannot start sequence " + name + " on inactive " + (object_ ? object_->path() : std::string("?")));
+        logWarning("cannot start sequence " + name + " on inactive " + (object_ ? object_->path() : std::string("?")));
         return {};
     }
     return world().scheduler().start(*this, std::move(sequence), std::move(name));
@@ -46,7 +46,7 @@ SequenceHandle Behaviour::startSequence(std::string_view name, const OpArg& arg)
     const SequenceInfo* info = classInfo().sequence(name);
     OpArg converted;
     if (!info || !convertArg(arg, info->arg, converted)) {
-        logLine(classInfo().name + " has no sequence " + std::string(name) + " taking that argument");
+        logWarning(classInfo().name + " has no sequence " + std::string(name) + " taking that argument");
         return {};
     }
     return startSequence(info->make(*this, converted), std::string(name));
@@ -111,7 +111,7 @@ bool Behaviour::callOperation(std::string_view operation, const OpArg& arg)
     if (const OperationInfo* info = classInfo().operation(operation)) {
         OpArg converted;
         if (!convertArg(arg, info->arg, converted)) {
-            logLine(classInfo().name + "." + std::string(operation) + ": the argument does not fit");
+            logWarning(classInfo().name + "." + std::string(operation) + ": the argument does not fit");
             return false;
         }
         info->call(*this, converted);
@@ -122,7 +122,7 @@ bool Behaviour::callOperation(std::string_view operation, const OpArg& arg)
         startSequence(operation, arg);
         return true;
     }
-    logLine(classInfo().name + " has no operation " + std::string(operation));
+    logWarning(classInfo().name + " has no operation " + std::string(operation));
     return false;
 }
 

@@ -114,7 +114,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorld)
 {
     if (parent == parent_) return;
     if (parent == this || (parent && parent->isChildOf(*this))) {
-        logLine("cannot move " + path() + " under its own descendant " + parent->path());
+        logWarning("cannot move " + path() + " under its own descendant " + parent->path());
         return;
     }
     const Vec3 worldPosition = position();
@@ -169,7 +169,7 @@ bool SceneObject::acceptTransform(bool sane, const char* what, const std::string
     // Once per object: a behaviour that keeps asking every frame must not flood the log.
     if (!transformRefusalLogged_) {
         transformRefusalLogged_ = true;
-        logLine(path() + ": refused the " + what + " " + value + " (not finite or absurdly large); it keeps its old one");
+        logWarning(path() + ": refused the " + what + " " + value + " (not finite or absurdly large); it keeps its old one");
     }
     return false;
 }

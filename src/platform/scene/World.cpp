@@ -106,7 +106,7 @@ void World::switchScene(const std::string& name)
         loadSceneNow(name);
     } catch (const std::exception& e) {
         building_ = nullptr;
-        logLine("cannot load scene \"" + name + "\": " + e.what());
+        logWarning("cannot load scene \"" + name + "\": " + e.what());
     }
 }
 
@@ -264,7 +264,7 @@ void World::tagChanged(SceneObject& object, const std::string& oldTag)
 void World::destroy(SceneObject& object, float delaySeconds)
 {
     if (object.isTemplate() && !object.parent_) {
-        logLine("a template cannot be destroyed: " + object.name_);
+        logWarning("a template cannot be destroyed: " + object.name_);
         return;
     }
     if (delaySeconds > 0) {

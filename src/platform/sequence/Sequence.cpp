@@ -19,7 +19,7 @@ void Sequence::promise_type::unhandled_exception()
         what = e.what();
     } catch (...) {
     }
-    logLine("sequence " + (record ? record->name : std::string("?")) + " ended by an error: " + what);
+    logWarning("sequence " + (record ? record->name : std::string("?")) + " ended by an error: " + what);
 }
 
 Sequence& Sequence::operator=(Sequence&& other) noexcept

@@ -27,7 +27,7 @@ void LocalAnalytics::logEvent(std::string name, AnalyticsParams params)
     std::ofstream out(file_, std::ios::app | std::ios::binary);
     out << line.dump() << '\n';
     out.flush();
-    if (!out) logLine("analytics: cannot append to " + file_.string() + "; the event \"" + event.name + "\" is kept in memory only");
+    if (!out) logWarning("analytics: cannot append to " + file_.string() + "; the event \"" + event.name + "\" is kept in memory only");
 }
 
 } // namespace platform

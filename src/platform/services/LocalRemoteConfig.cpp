@@ -56,7 +56,7 @@ void LocalRemoteConfig::loadKept()
     try {
         active_ = parse(readKept(keptFile_).value_or("")).values;
     } catch (const std::exception& e) {
-        logLine("remote configuration: " + keptFile_.string() + " is ignored: " + e.what());
+        logWarning("remote configuration: " + keptFile_.string() + " is ignored: " + e.what());
     }
 }
 
@@ -119,7 +119,7 @@ void LocalRemoteConfig::dropUnfit()
 {
     std::erase_if(active_, [this](const auto& entry) {
         const std::string problem = unfit(entry.first, entry.second);
-        if (!problem.empty()) logLine("remote configuration: \"" + excerpt(entry.first) + "\" " + problem + "; it keeps its default");
+        if (!problem.empty()) logWarning("remote configuration: \"" + excerpt(entry.first) + "\" " + problem + "; it keeps its default");
         return !problem.empty();
     });
 }
@@ -154,8 +154,9 @@ void LocalRemoteConfig::sampleInput()
     });
     for (auto& [result, done] : finished) {
         // The address may carry a token: it stays out of the log.
-        if (result.outcome.faulted && !address_.empty()) logLine("remote configuration: the fetch failed: " + result.problem);
-        for (const std::string& problem : result.parsed.problems) logLine("remote configuration: " + problem);
+        if (result.outcome.faulted && address_.empty()) logLine("remote configuration: no address is configured; the built-in values stay");
+        else if (result.outcome.faulted) logWarning("remote configuration: the fetch failed: " + result.problem);
+        for (const std::string& problem : result.parsed.problems) logWarning("remote configuration: " + problem);
         if (result.outcome.completed) fetched_ = std::move(result.parsed.values);
         if (done) done(result.outcome);
     }
@@ -176,7 +177,7 @@ bool LocalRemoteConfig::activateFetched()
     out.close();
     std::error_code error;
     if (out) std::filesystem::rename(temporary, keptFile_, error);
-    if (!out || error) logLine("remote configuration: cannot keep the activated values in " + keptFile_.string());
+    if (!out || error) logWarning("remote configuration: cannot keep the activated values in " + keptFile_.string());
     return true;
 }
 

@@ -30,7 +30,7 @@ bool LocalSharing::writePng(const Image& image, const std::filesystem::path& fil
         savePng(image, file);
         return true;
     } catch (const std::runtime_error& e) {
-        logLine(std::string("sharing: ") + e.what());
+        logWarning(std::string("sharing: ") + e.what());
         return false;
     }
 }

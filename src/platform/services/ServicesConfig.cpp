@@ -17,7 +17,7 @@ void readFill(const nlohmann::json& document, const char* key, AdFill& fill, con
     if (name == "ready") fill = AdFill::Ready;
     else if (name == "noVideo") fill = AdFill::NoVideo;
     else if (name == "failLoad") fill = AdFill::FailLoad;
-    else logLine(file + ": \"" + key + "\" must be \"ready\", \"noVideo\" or \"failLoad\"; ads stay ready");
+    else logWarning(file + ": \"" + key + "\" must be \"ready\", \"noVideo\" or \"failLoad\"; ads stay ready");
 }
 } // namespace
 
@@ -30,19 +30,19 @@ ServicesConfig ServicesConfig::load(const std::filesystem::path& dataDir)
     std::ifstream in(path);
     const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
-        logLine(file + " is not a JSON object; the services keep their defaults");
+        logWarning(file + " is not a JSON object; the services keep their defaults");
         return config;
     }
     if (document.contains("remoteConfig")) {
         if (document["remoteConfig"].is_string()) config.remoteConfig = document["remoteConfig"].get<std::string>();
-        else logLine(file + ": \"remoteConfig\" must be an address text; no remote configuration is fetched");
+        else logWarning(file + ": \"remoteConfig\" must be an address text; no remote configuration is fetched");
     }
     readFill(document, "rewardVideo", config.rewardVideo, file);
     readFill(document, "adPlacements", config.adPlacements, file);
     if (document.contains("videoSeconds")) {
         const nlohmann::json& seconds = document["videoSeconds"];
         if (seconds.is_number() && seconds.get<float>() > 0) config.videoSeconds = seconds.get<float>();
-        else logLine(file + ": \"videoSeconds\" must be a number above 0; videos last 5 seconds");
+        else logWarning(file + ": \"videoSeconds\" must be a number above 0; videos last 5 seconds");
     }
     return config;
 }

@@ -55,7 +55,7 @@ void Store::load()
         entries_ = decodeStore(valid ? read.text : validUtf8(read.text));
         if (!valid) {
             dirty_ = true;
-            logLine("store: " + file_.string() + " holds bytes that are not UTF-8; they read as U+FFFD");
+            logWarning("store: " + file_.string() + " holds bytes that are not UTF-8; they read as U+FFFD");
         }
     } catch (const StoreFormatError& e) {
         moveAside(e.what());
@@ -69,11 +69,11 @@ bool Store::moveAside(const std::string& reason)
     std::filesystem::rename(file_, aside, ec);
     evidenceInPlace_ = static_cast<bool>(ec);
     if (ec) {
-        logLine("store: cannot read " + file_.string() + " (" + reason + ") and cannot move it aside to " +
+        logWarning("store: cannot read " + file_.string() + " (" + reason + ") and cannot move it aside to " +
                 aside.string() + " (" + ec.message() + "); starting empty and not saving over it");
         return false;
     }
-    logLine("store: cannot read " + file_.string() + " (" + reason + "); kept it as " + aside.string() +
+    logWarning("store: cannot read " + file_.string() + " (" + reason + "); kept it as " + aside.string() +
             " and starting with an empty store");
     return true;
 }
@@ -148,7 +148,7 @@ bool Store::flush()
         evidenceInPlace_ = false;
     }
     if (auto error = writeFileDurably(file_, encodeStore(entries_))) {
-        logLine("store: cannot save " + file_.string() + " (" + *error +
+        logWarning("store: cannot save " + file_.string() + " (" + *error +
                 "); the old file is kept and the next flush will try again");
         return false;
     }

@@ -10,13 +10,13 @@ bool ButtonBinding::call(const std::string& buttonPath, const OpArg& given) cons
 {
     SceneObject* object = find.empty() ? target.get() : world().findPath(find);
     if (!object) {
-        logLine("button " + buttonPath + ": the target of " + component + "." + operation +
+        logWarning("button " + buttonPath + ": the target of " + component + "." + operation +
                 (find.empty() ? " is gone" : " (" + find + ") is not there"));
         return false;
     }
     Behaviour* behaviour = object->componentNamed(component);
     if (!behaviour) {
-        logLine("button " + buttonPath + ": " + object->path() + " has no " + component);
+        logWarning("button " + buttonPath + ": " + object->path() + " has no " + component);
         return false;
     }
     return behaviour->callOperation(operation, given);

@@ -39,7 +39,7 @@ void Localization::load(const std::filesystem::path& textsDir)
 void Localization::setLanguage(std::string_view language)
 {
     if (std::ranges::find(kLanguages, language) == kLanguages.end()) {
-        logLine("localization: unknown language \"" + std::string(language) + "\", staying with " + language_);
+        logWarning("localization: unknown language \"" + std::string(language) + "\", staying with " + language_);
         return;
     }
     language_ = language;
@@ -54,7 +54,7 @@ std::string Localization::resolve(std::string_view text)
         if (auto found = table->second.find(key); found != table->second.end()) return found->second;
     }
     std::string report = language_ + ":" + std::string(key);
-    if (reported_.insert(report).second) logLine("localization: no text \"" + std::string(key) + "\" in " + language_);
+    if (reported_.insert(report).second) logWarning("localization: no text \"" + std::string(key) + "\" in " + language_);
     return std::string(text);
 }
 

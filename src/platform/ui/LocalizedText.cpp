@@ -21,7 +21,7 @@ void LocalizedText::refresh()
 {
     auto* text = object().get<Text>();
     if (!text) {
-        logLine("LocalizedText on " + object().path() + " has no Text to show " + key);
+        logWarning("LocalizedText on " + object().path() + " has no Text to show " + key);
         return;
     }
     auto* localization = world().subsystem<Localization>();

@@ -27,7 +27,9 @@ TEST(ImageFile, PngRoundTripKeepsEveryChannel)
     image.setPixel(2, 1, {10, 20, 30, 40});
     fs::path file = scratch("round.png");
     savePng(image, file);
-    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+        EXPECT_EQ(entry.path().filename().string().find("round.png."), std::string::npos) << "a temporary file is left";
+    }
     Image back = loadPng(file);
     ASSERT_EQ(back.width(), 3);
     ASSERT_EQ(back.height(), 2);
@@ -54,5 +56,26 @@ TEST(ImageFile, FailuresNameThePath)
         ADD_FAILURE() << "garbage decoded";
     } catch (const ContentError& e) {
         EXPECT_NE(std::string(e.what()).find(garbage.string()), std::string::npos) << e.what();
+    }
+}
+
+// Links planted in the data folder, under the picture's name or under the
+// name the old writer used for its temporary file, are never written through.
+TEST(ImageFile, APlantedLinkIsNeverFollowed)
+{
+    const fs::path victim = scratch("victim.txt");
+    const fs::path file = scratch("sS.png");
+    for (const fs::path& link : {file, fs::path(file.string() + ".tmp")}) {
+        fs::remove(file);
+        fs::remove(file.string() + ".tmp");
+        std::ofstream(victim) << "keep me";
+        fs::create_symlink(victim, link);
+        savePng(Image(2, 2), file);
+        std::ifstream in(victim);
+        std::string kept;
+        std::getline(in, kept);
+        EXPECT_EQ(kept, "keep me") << link;
+        EXPECT_FALSE(fs::is_symlink(file)) << "the picture replaces a link, it does not write through it";
+        EXPECT_EQ(loadPng(file).width(), 2);
     }
 }
