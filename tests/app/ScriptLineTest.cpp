@@ -111,6 +111,31 @@ TEST_F(ScriptLineTest, AFileThatCannotBeWrittenNamesItsLine)
     for (const auto& c : cases) expectRefused(c.name, c.line, "cannot write");
 }
 
+TEST_F(ScriptLineTest, BadOptionsStopTheProgramWithExitTwoAndALineNamingThem)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {"nan seconds", {"--headless", "--seconds", "nan"}},
+        {"infinite seconds", {"--headless", "--seconds", "inf"}},
+        {"1e300 seconds", {"--headless", "--seconds", "1e300"}},
+        {"negative seed", {"--headless", "--seed", "-1"}},
+        {"seed beyond 64 bits", {"--headless", "--seed", "18446744073709551616"}},
+        {"empty data folder", {"--headless", "--data-dir", ""}},
+    };
+    for (const auto& c : cases) {
+        const auto r = testing_support::runProgramWithin(c.arguments, 20, {"XDG_DATA_HOME=" + (dir / "xdg").string()});
+        EXPECT_FALSE(r.timedOut) << c.name;
+        EXPECT_EQ(r.signal, 0) << c.name;
+        EXPECT_EQ(r.exitCode, 2) << c.name << "\n" << r.output;
+        // One line names the option and the problem; a second may point to --help.
+        const std::string first = r.output.substr(0, r.output.find('\n'));
+        EXPECT_NE(first.find(c.arguments[1]), std::string::npos) << c.name << "\n" << r.output;
+        EXPECT_LT(first.size(), 300u) << c.name;
+    }
+}
+
 TEST_F(ScriptLineTest, NumbersAtTheEdgeOfTheirRangeAreTaken)
 {
     const fs::path script = dir / "script.txt";
