@@ -126,6 +126,10 @@ SourceFile::SourceFile(std::string name, std::string text) : name_(std::move(nam
         // byte is 1-based: the character where the parser gave up.
         auto [line, column] = lineColumn(e.byte == 0 ? 0 : e.byte - 1);
         throw ContentError(ContentPlace{name_, line, column}, "malformed JSON: " + parseProblem(e.what()));
+    } catch (const nlohmann::json::out_of_range&) {
+        // A number too large for a double ("1e999"): where the parser stopped.
+        auto [line, column] = lineColumn(here());
+        throw ContentError(ContentPlace{name_, line, column}, "malformed JSON: a number out of range");
     }
 }
 
