@@ -3,6 +3,7 @@
 #include "bugmode/bugPlayerHealth.hpp"
 #include "core/eventCon.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/math/Saturating.hpp"
 #include "platform/physics3d/Body3D.hpp"
 #include "platform/physics3d/Contact3D.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -223,8 +224,8 @@ Sequence bugBoss::selfKill()
 void bugBoss::Death()
 {
     if (eventCon* state = eventCon::instance()) {
-        state->lvkillBugCountT += killCountStep;
-        state->coinkillBugCountT += killCountStep;
+        addSaturating(state->lvkillBugCountT, killCountStep);
+        addSaturating(state->coinkillBugCountT, killCountStep);
     }
     startSequence(bang(), "bang");
 }
@@ -234,7 +235,7 @@ Sequence bugBoss::bang()
     const Vec3 at = object().position();
     placeEffect(BigBang, at + bossEffectPosition);
     if (ut) AudioSource::playClipAtPoint(ut, at, 0.8f);
-    if (Score* points = score.get()) points->score += getPoint;
+    if (Score* points = score.get()) addSaturating(points->score, getPoint);
     placeEffect(PointsUI, at);
     // A wait shorter than any frame: the next frame, also at time scale 0.
     co_await nextFrame();

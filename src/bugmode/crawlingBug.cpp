@@ -3,6 +3,7 @@
 #include "bugmode/bugPlayerHealth.hpp"
 #include "core/eventCon.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/math/Saturating.hpp"
 #include "platform/physics2d/Body2D.hpp"
 #include "platform/physics3d/Contact3D.hpp"
 
@@ -46,7 +47,7 @@ void crawlingBug::onPointerDown()
     if (hitSound) AudioSource::playClipAtPoint(hitSound, object().position());
     if (--hp > 0) return;
     place(deathEffect);
-    if (eventCon* state = eventCon::instance()) ++state->killBugCount;
+    if (eventCon* state = eventCon::instance()) addSaturating(state->killBugCount, 1);
     world().destroy(object());
 }
 

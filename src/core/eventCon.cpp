@@ -1,5 +1,6 @@
 #include "core/eventCon.hpp"
 
+#include "platform/math/Saturating.hpp"
 #include "platform/services/Analytics.hpp"
 #include "platform/settings/DesktopSettings.hpp"
 #include "platform/services/Locale.hpp"
@@ -197,7 +198,7 @@ void eventCon::loadProgress()
     korjsli = store.getFloat("korjsli");
     loclang = store.getString("localang");
     if (loclang.empty()) loclang = gameLanguage(platform::systemLanguage());
-    gameStartCount = store.getInt("GCount") + 1;
+    gameStartCount = platform::saturatingAdd(store.getInt("GCount"), 1);
     playTotalCount = store.getInt("PSTCount");
     loadBestScore();
 }
@@ -288,10 +289,11 @@ void eventCon::DTsave()
     }
 
     if (scrp > 100) {
-        while (scrp > 100) {
-            scrp -= 100;
-            ++km;
-        }
+        // Each 100 above the last full hundred is a unit of km; a sum near INT_MAX
+        // takes one division, not millions of turns, and km stops at its limit.
+        const int units = (scrp - 1) / 100;
+        scrp -= units * 100;
+        platform::addSaturating(km, units);
         if (store.getInt("km") < km) {
             store.setInt("km", km);
             reportScore("mara");

@@ -3,6 +3,7 @@
 #include "core/eventCon.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/input/InputSystem.hpp"
+#include "platform/math/Saturating.hpp"
 #include "platform/physics2d/Body2D.hpp"
 #include "platform/physics2d/BoxCollider2D.hpp"
 #include "platform/physics2d/Contact2D.hpp"
@@ -348,7 +349,7 @@ void MoveByPad::addLandingPoint()
 {
     Score* points = scoree.get();
     if (!points) return;
-    points->score += 1;
+    addSaturating(points->score, 1);
     points->startSequence(points->dururuk(), "dururuk");
 }
 

@@ -7,6 +7,7 @@
 #include "core/eventCon.hpp"
 #include "fx/ReducedFlashing.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/math/Saturating.hpp"
 #include "platform/physics2d/Body2D.hpp"
 #include "platform/physics2d/BoxCollider2D.hpp"
 #include "platform/physics2d/Contact2D.hpp"
@@ -181,9 +182,9 @@ Sequence MoveByPad::kkyac()
     if (auto* source = object().get<AudioSource>()) source->playOneShot(end);
     startSequence(rst(), "rst");
     if (eventCon* state = eventCon::instance()) {
-        state->playCount += 1;
-        state->playTotalCount += 1;
-        if (Score* points = scr.get()) state->scrp += points->score;
+        addSaturating(state->playCount, 1);
+        addSaturating(state->playTotalCount, 1);
+        if (Score* points = scr.get()) addSaturating(state->scrp, points->score);
     }
 }
 

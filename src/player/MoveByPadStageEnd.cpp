@@ -8,6 +8,7 @@
 #include "fx/ReducedFlashing.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/fx/ParticleSystem.hpp"
+#include "platform/math/Saturating.hpp"
 #include "platform/physics2d/Body2D.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -131,7 +132,7 @@ void MoveByPad::awardStars(const char* achievement, int awardStep)
 {
     reportAchievement(achievement);
     Store& store = world().store();
-    store.setInt("heartN", store.getInt("heartN") + 1);
+    store.setInt("heartN", saturatingAdd(store.getInt("heartN"), 1));
     store.setInt("starget", awardStep);
     grantExtraHeart();
     drawHeartRow();
@@ -149,7 +150,7 @@ void MoveByPad::openExitDoor(SceneObject& goal)
     }
     inEnding = true;
     startSequence(ending(), "ending");
-    world().store().setInt("clearN", world().store().getInt("clearN") + 1);
+    world().store().setInt("clearN", saturatingAdd(world().store().getInt("clearN"), 1));
 }
 
 void MoveByPad::giveBonus(SceneObject& goal)
@@ -157,7 +158,7 @@ void MoveByPad::giveBonus(SceneObject& goal)
     world_text::setTextOf(scrtxt.get(), std::to_string(scrPoint));
     placeScorePopUp(goal);
     if (Score* points = scr.get()) {
-        points->score += scrPoint;
+        addSaturating(points->score, scrPoint);
         points->scrup();
     }
     if (eventCon* state = eventCon::instance()) state->miniN += 1;
@@ -186,7 +187,7 @@ void MoveByPad::winCharacter(SceneObject& goal)
     placeScorePopUp(goal);
     world_text::setTextOf(world().find("scoreTxt(Clone)"), std::to_string(scrPoint + newCharacterBonus));
     if (Score* points = scr.get()) {
-        points->score += scrPoint + newCharacterBonus;
+        addSaturating(points->score, saturatingAdd(scrPoint, newCharacterBonus));
         points->scrup();
     }
     if (SceneObject* panel = clr.get()) panel->setActive(true);

@@ -2,6 +2,7 @@
 
 #include "core/eventCon.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/math/Saturating.hpp"
 #include "platform/physics2d/Contact2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "player/MoveByPad.hpp"
@@ -80,11 +81,11 @@ void fieldItem::give(const SceneObject& player)
     }
     flwn = flowersFor(scrPoint);
     if (eventCon* state = eventCon::instance()) {
-        state->flowerN += flwn;
+        addSaturating(state->flowerN, flwn);
         if (Text* counter = flwUi.get()) counter->setText(std::to_string(state->flowerN));
     }
     if (Score* points = scr.get()) {
-        points->score += scrPoint;
+        addSaturating(points->score, scrPoint);
         points->itemScrup();
     }
     world().destroy(object());

@@ -3,6 +3,7 @@
 #include "core/eventCon.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/fx/ParticleSystem.hpp"
+#include "platform/math/Saturating.hpp"
 #include "platform/physics2d/Body2D.hpp"
 #include "platform/physics2d/BoxCollider2D.hpp"
 #include "platform/physics2d/Contact2D.hpp"
@@ -184,7 +185,7 @@ void restart::rest()
     recreatePlayer();
     loadSavedHearts();
     if (state && state->vad == 1) {
-        state->heartN += 1;
+        addSaturating(state->heartN, 1);
         state->vad = 0;
     }
     if (state) {

@@ -4,6 +4,7 @@
 #include "fx/lensFlareCon.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/input/InputSystem.hpp"
+#include "platform/math/Saturating.hpp"
 #include "player/MoveByPad.hpp"
 #include "run/RunScene.hpp"
 #include "ui/bgm.hpp"
@@ -74,8 +75,8 @@ void startt::start()
     dimLensFlare();
     if (SceneObject* quit = world().find("aySure")) quit->setActive(false);
     if (fcheck* controller = speedController()) controller->crthdspd();
-    playN += 1;
-    world().store().setInt("gCount", world().store().getInt("gCount") + playN);
+    addSaturating(playN, 1);
+    world().store().setInt("gCount", saturatingAdd(world().store().getInt("gCount"), playN));
 }
 
 // The sensor dies with the character that carries it; after a return to the

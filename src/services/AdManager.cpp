@@ -4,6 +4,7 @@
 #include "core/eventCon.hpp"
 #include "platform/anim/AnimationSet.hpp"
 #include "platform/anim/Animator.hpp"
+#include "platform/math/Saturating.hpp"
 #include "platform/physics3d/Body3D.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/services/Services.hpp"
@@ -163,7 +164,7 @@ void AdManager::bosang()
         if (bName == "rewardAd") startSequence(bosangEft(bName), "bosangEft");
         amoun = ran;
         if (state) {
-            state->flowerN += amoun;
+            addSaturating(state->flowerN, amoun);
             world().store().setInt("flowerN", state->flowerN);
         }
     } else if (bName == "continueAd") {
@@ -173,7 +174,7 @@ void AdManager::bosang()
             if (auto* animator = boss->get<Animator>()) animator->updateMode = AnimatorUpdateMode::Scaled;
         }
     }
-    if (state) state->rwdView += 1;
+    if (state) addSaturating(state->rwdView, 1);
 }
 
 Sequence AdManager::rwdCoin(Protected<int> n)

@@ -10,12 +10,15 @@
 
 #include <cassert>
 #include <cctype>
+#include <limits>
 
 using namespace platform;
 
 Ref<cloudRemocon> cloudRemocon::_instance;
 
 namespace {
+constexpr std::int64_t maxRemoteCount = 1000;
+
 // The notice's text may sit on the notice itself or on a child of it.
 LocalizedText* localizedTextIn(SceneObject& object)
 {
@@ -79,6 +82,10 @@ void cloudRemocon::onCreate()
                          {"intersAdAprN", std::int64_t{3}},
                          {"titleRateme", true},
                          {"updatCheck", std::int64_t{appVcode}}});
+    // Counts of restarts, and a version code that its 32-bit field holds unchanged.
+    remote->setRanges({{"intersAd", {0, maxRemoteCount}},
+                       {"intersAdAprN", {0, maxRemoteCount}},
+                       {"updatCheck", {0, std::numeric_limits<std::int32_t>::max()}}});
     // Only the log line and the activation: the values are read by the next
     // instance, never by this one.
     remote->fetch([remote](const FetchOutcome& task) {

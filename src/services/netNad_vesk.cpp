@@ -1,6 +1,7 @@
 #include "services/netNad_vesk.hpp"
 
 #include "core/eventCon.hpp"
+#include "platform/math/Saturating.hpp"
 #include "platform/services/Services.hpp"
 #include "services/HeartReward.hpp"
 
@@ -55,14 +56,14 @@ void netNad_vesk::HandleShowResult(ShowResult result)
     if (zonename == "rewardedVideo") {
         heart_reward::grant(world(), htadd.get(), object().position(), object().rotation());
     } else if (zonename == "rewardedVideo2" && state) {
-        state->heartN += 2;
+        addSaturating(state->heartN, 2);
     }
-    if (state) state->rwdView += 1;
+    if (state) addSaturating(state->rwdView, 1);
 }
 
 void netNad_vesk::extHeart()
 {
-    if (eventCon* state = eventCon::instance()) state->heartN += 1;
+    if (eventCon* state = eventCon::instance()) addSaturating(state->heartN, 1);
     SceneObject* canvas = world().find("Canvas");
     SceneObject* popup = htadd.get();
     if (!canvas || !popup) return;

@@ -4,6 +4,7 @@
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "world/CountedText.hpp"
+#include "platform/math/Saturating.hpp"
 #include "world/SceneText.hpp"
 #include "world/delNcre.hpp"
 
@@ -68,7 +69,7 @@ void Score::onCreate()
 void Score::scrup()
 {
     previousScore = score;
-    score += chunkPoints;
+    platform::addSaturating(score, chunkPoints);
     startSequence("dururuk");
 }
 
@@ -190,7 +191,7 @@ void Score::awardScoreAchievement()
     for (const ScoreAchievement& row : scoreLadder) {
         if (state->achScr != row.awardedBefore || state->Bscore <= row.bestAbove) continue;
         reportAchievement(row.key);
-        ++state->achScr;
+        platform::addSaturating(state->achScr, 1);
         world().store().setInt("achScr", state->achScr);
         return;
     }

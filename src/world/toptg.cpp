@@ -1,6 +1,7 @@
 #include "world/toptg.hpp"
 
 #include "platform/audio/AudioSource.hpp"
+#include "platform/math/Saturating.hpp"
 #include "platform/physics2d/Body2D.hpp"
 #include "platform/physics2d/Contact2D.hpp"
 #include "world/Score.hpp"
@@ -65,7 +66,7 @@ void toptg::bump(const platform::Contact2D& contact)
     endSpringFlight(*p);
     showPopUp(*p);
     if (scoree) {
-        scoree->score += 1;
+        platform::addSaturating(scoree->score, 1);
         scoree->startSequence("dururuk");
     }
 }

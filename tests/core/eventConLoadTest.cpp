@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -73,6 +74,12 @@ TEST_F(EventConTest, SavedLanguageOverridesTheDesktop)
     platform::setSystemLanguageForTests("ko_KR.UTF-8");
     store().setString("localang", "ja");
     EXPECT_EQ(makeEventCon().loclang, "ja");
+}
+
+TEST_F(EventConTest, TheLaunchCountStopsAtItsLimit)
+{
+    store().setInt("GCount", std::numeric_limits<int>::max());
+    EXPECT_EQ(makeEventCon().gameStartCount, std::numeric_limits<int>::max());
 }
 
 TEST_F(EventConTest, LoadsEveryKeyOfItsCreation)

@@ -42,6 +42,8 @@ TEST_F(EventConTest, SaveTurnsWholeHundredsOfScoreIntoDistance)
         {101, 5, 5, 1, 6, 6, true},
         {200, 0, 3, 100, 1, 3, false},  // the new distance does not beat the stored one
         {250, 2, 0, 50, 4, 4, true},
+        // A sum at INT_MAX: one step, and the distance stops at its limit.
+        {2147483647, 2147483600, 0, 47, 2147483647, 2147483647, true},
     };
     auto& starter = makeStarter();
     eventCon& state = makeEventCon();

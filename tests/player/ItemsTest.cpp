@@ -9,6 +9,7 @@
 #include "platform/render/WorldText.hpp"
 #include "platform/ui/Text.hpp"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,17 @@ TEST_F(ItemsTest, PointItemsGivePointsFlowersAndTheirSoundByWorth)
         world.destroy(*shown);
         frames();
     }
+}
+
+TEST_F(ItemsTest, FlowersAndPointsStopAtTheirLimitInsteadOfWrapping)
+{
+    MoveByPad& player = playerWithHearts(0);
+    score->score = std::numeric_limits<int>::max() - 1;
+    state().flowerN = std::numeric_limits<int>::max() - 1;
+    meet(pickUp(10), player.object());
+    EXPECT_EQ(state().flowerN, std::numeric_limits<int>::max());
+    EXPECT_EQ(score->score, std::numeric_limits<int>::max());
+    EXPECT_EQ(flowerCounter.get<Text>()->text(), std::to_string(std::numeric_limits<int>::max()));
 }
 
 TEST_F(ItemsTest, OnlyThePlayerPicksUpAndAnItemWithoutThePointTagStays)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 class StartTest : public run_test::RunTest {
@@ -58,6 +60,16 @@ TEST_F(StartTest, EachStartAddsTheRunsStartedSoFarToGCount)
         title.setActive(true);
         button.start();
         EXPECT_EQ(world.store().getInt("gCount"), expected);
+    }
+}
+
+TEST_F(StartTest, GCountStopsAtItsLimit)
+{
+    world.store().setInt("gCount", std::numeric_limits<int>::max() - 1);
+    for (int start = 0; start < 2; ++start) {
+        title.setActive(true);
+        button.start();
+        EXPECT_EQ(world.store().getInt("gCount"), std::numeric_limits<int>::max());
     }
 }
 

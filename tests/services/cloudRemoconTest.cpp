@@ -112,10 +112,16 @@ TEST_F(cloudRemoconTest, ANewerRemoteVersionShowsTheUpdatePrompt)
     }
 }
 
-TEST_F(cloudRemoconTest, UpdateCodesAreKeptAsTheirLowThirtyTwoBits)
+TEST_F(cloudRemoconTest, RemoteValuesOutOfRangeKeepTheirDefaults)
 {
-    keptFromEarlierLaunch(R"({"updatCheck": 4294967306})");  // 2^32 + 10
-    EXPECT_EQ(launch().updatCheck, 10);
+    const long long own = cloudRemocon::versionCode(VESKELIN_VERSION);
+    // 2^32 + 10 would wrap to 10 in the 32-bit field; -1 restarts and a text are no counts.
+    keptFromEarlierLaunch(R"({"updatCheck": 4294967306, "intersAd": -1, "intersAdAprN": 1001, "titleRateme": 3})");
+    cloudRemocon& remocon = launch();
+    EXPECT_EQ(remocon.updatCheck, own);
+    EXPECT_EQ(remocon.intersAd.get(), 2);
+    EXPECT_EQ(remocon.intersAdAprN.get(), 3);
+    EXPECT_TRUE(remocon.titleRateme);
 }
 
 TEST_F(cloudRemoconTest, ASecondInstanceDoesItsWorkAndIsRemoved)

@@ -13,6 +13,7 @@
 #include "platform/core/AppInfo.hpp"
 #include "platform/core/ContentError.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Utf8.hpp"
 #include "platform/input/InputSystem.hpp"
 #include "platform/input/PadMappings.hpp"
 #include "platform/input/VirtualPad.hpp"
@@ -67,8 +68,11 @@ std::uint64_t clockSeed()
 
 void writeJson(const std::filesystem::path& file, const nlohmann::ordered_json& value)
 {
+    // Names and texts are valid UTF-8 already; any stray byte still becomes U+FFFD rather than no dump.
+    const std::string text = value.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << value.dump(2) << '\n';
+    out << text << '\n';
+    out.close();
     if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 } // namespace
@@ -230,10 +234,10 @@ int App::run()
         finish();
         return 0;
     } catch (const ScriptError& e) {
-        std::cerr << "veskelin: " << e.what() << '\n';
+        std::cerr << "veskelin: " << validUtf8(e.what()) << '\n';
         return 2;
     } catch (const std::exception& e) {
-        std::cerr << "veskelin: " << e.what() << '\n';
+        std::cerr << "veskelin: " << validUtf8(e.what()) << '\n';
         return 1;
     }
 }
@@ -450,7 +454,7 @@ void App::writeDump(const std::string& file)
             adEvents.push_back({{"network", event.network}, {"event", event.event}, {"detail", event.detail}});
         }
         nlohmann::json remote = nlohmann::json::object();
-        for (const auto& [key, value] : remoteConfig->values()) std::visit([&](auto v) { remote[key] = v; }, value);
+        for (const auto& entry : remoteConfig->values()) std::visit([&](auto v) { remote[entry.first] = v; }, entry.second);
         return nlohmann::json{{"analytics", events}, {"leaderboards", leaderboards},
                               {"achievements", achievements}, {"ads", adEvents},
                               {"openedAddresses", addresses->opened()}, {"remote", remote}};

@@ -1,11 +1,15 @@
 #include "platform/app/Script.hpp"
 
+#include "platform/core/JsonLimits.hpp"
+#include "platform/core/Utf8.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/math/Sane.hpp"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <fstream>
-#include <sstream>
 
 namespace platform {
 
@@ -48,10 +52,45 @@ std::string_view nextWord(std::string_view& rest)
     return word;
 }
 
+// A script runs at most a day of simulated time: a later time is a typo, and
+// the run would otherwise go on for ever.
+constexpr double maxScriptSeconds = 86400;
+
+// A finite number; "nan", "inf" and numbers that overflow a double are not.
 bool parseNumber(std::string_view text, double& out)
 {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
+    return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out);
+}
+
+// The input quoted in a message: short, and valid UTF-8.
+std::string inQuotes(std::string_view text) { return "\"" + excerpt(text) + "\""; }
+
+// Numbers in a VALUE or ARG must survive their conversion to int or float.
+// A walk with its own stack: the depth is bounded, but never trusted to be.
+std::string numberProblem(const nlohmann::json& value)
+{
+    std::vector<const nlohmann::json*> open{&value};
+    while (!open.empty()) {
+        const nlohmann::json& v = *open.back();
+        open.pop_back();
+        if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+            return "the integer " + std::to_string(v.get<std::uint64_t>()) + " does not fit an int";
+        }
+        if (v.is_number_integer() && !v.is_number_unsigned()) {
+            const auto i = v.get<std::int64_t>();
+            if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) {
+                return "the integer " + std::to_string(i) + " does not fit an int";
+            }
+        }
+        if (v.is_number_float() && !within(static_cast<float>(v.get<double>()), std::numeric_limits<float>::max())) {
+            return "the number " + excerpt(v.dump()) + " does not fit a float";
+        }
+        if (v.is_structured()) {
+            for (const auto& item : v) open.push_back(&item);
+        }
+    }
+    return {};
 }
 
 bool isTarget(std::string_view text)
@@ -67,6 +106,18 @@ public:
 
     [[noreturn]] void fail(const std::string& problem) const { throw ScriptError(source_ + ": " + problem); }
 
+    // VALUE or ARG: JSON or a bare word, nested at most maxJsonDepth deep,
+    // every number fitting an int or a float.
+    nlohmann::json value(std::string_view text) const
+    {
+        if (jsonNestingDepth(text) > static_cast<std::size_t>(maxJsonDepth)) {
+            fail("VALUE nests deeper than " + std::to_string(maxJsonDepth) + " levels");
+        }
+        nlohmann::json parsed = parseLooseValue(text);
+        if (std::string problem = numberProblem(parsed); !problem.empty()) fail("VALUE " + excerpt(text) + ": " + problem);
+        return parsed;
+    }
+
     std::string word(const char* what)
     {
         std::string_view w = nextWord(rest_);
@@ -76,13 +127,13 @@ public:
     std::string target()
     {
         std::string t = word("TARGET (PATH:Class or @Class)");
-        if (!isTarget(t)) fail("\"" + t + "\" is not a TARGET (PATH:Class or @Class)");
+        if (!isTarget(t)) fail(inQuotes(t) + " is not a TARGET (PATH:Class or @Class)");
         return t;
     }
     std::string_view restOfLine() const { return rest_; }
     void end() const
     {
-        if (!rest_.empty()) fail("unexpected \"" + std::string(rest_) + "\"");
+        if (!rest_.empty()) fail("unexpected " + inQuotes(rest_));
     }
     const std::string& source() const { return source_; }
 
@@ -98,7 +149,7 @@ void parseArguments(ScriptCommand& command, LineParser& p)
     case ScriptVerb::Key: {
         std::string name = p.word("NAME");
         if (!Input::isScriptButtonName(name) && !keyFromName(name)) {
-            p.fail("unknown input \"" + name + "\" (fire1, fire2, back, menu, fire3, fire4, or an SDL key name such as Space, Return, Escape, Up, Tab)");
+            p.fail("unknown input " + inQuotes(name) + " (fire1, fire2, back, menu, fire3, fire4, or an SDL key name such as Space, Return, Escape, Up, Tab)");
         }
         command.words = {name};
         p.end();
@@ -107,7 +158,7 @@ void parseArguments(ScriptCommand& command, LineParser& p)
     case ScriptVerb::Pad: {
         std::string name = p.word("BUTTON");
         if (!padButtonFromName(name)) {
-            p.fail("unknown gamepad button \"" + name + "\" (SDL's names: a, b, x, y, back, start, dpup, dpdown, dpleft, dpright, ...)");
+            p.fail("unknown gamepad button " + inQuotes(name) + " (SDL's names: a, b, x, y, back, start, dpup, dpdown, dpleft, dpright, ...)");
         }
         command.words = {name};
         p.end();
@@ -121,26 +172,26 @@ void parseArguments(ScriptCommand& command, LineParser& p)
         break;
     case ScriptVerb::Call: {
         command.words = {p.target(), p.word("OPERATION")};
-        if (!p.restOfLine().empty()) command.value = parseLooseValue(p.restOfLine());
+        if (!p.restOfLine().empty()) command.value = p.value(p.restOfLine());
         break;
     }
     case ScriptVerb::Set: {
         command.words = {p.target(), p.word("FIELD")};
         if (p.restOfLine().empty()) p.fail("missing VALUE");
-        command.value = parseLooseValue(p.restOfLine());
+        command.value = p.value(p.restOfLine());
         break;
     }
     case ScriptVerb::Pref: {
         std::string key = p.word("KEY");
         std::string type = p.word("type (int, float or string)");
-        if (type != "int" && type != "float" && type != "string") p.fail("type must be int, float or string, not \"" + type + "\"");
+        if (type != "int" && type != "float" && type != "string") p.fail("type must be int, float or string, not " + inQuotes(type));
         if (p.restOfLine().empty()) p.fail("missing VALUE");
         command.words = {key, type};
-        command.value = parseLooseValue(p.restOfLine());
+        command.value = p.value(p.restOfLine());
         bool fits = type == "string" ? command.value.is_string()
                   : type == "int"    ? command.value.is_number_integer()
                                      : command.value.is_number();
-        if (!fits) p.fail("VALUE " + std::string(p.restOfLine()) + " is not " + (type == "int" ? "an int" : "a " + type));
+        if (!fits) p.fail("VALUE " + excerpt(p.restOfLine()) + " is not " + (type == "int" ? "an int" : "a " + type));
         break;
     }
     case ScriptVerb::Move: {
@@ -149,7 +200,10 @@ void parseArguments(ScriptCommand& command, LineParser& p)
         std::string_view rest = p.restOfLine();
         for (std::string_view w = nextWord(rest); !w.empty(); w = nextWord(rest)) {
             double v = 0;
-            if (!parseNumber(w, v)) p.fail("\"" + std::string(w) + "\" is not a number");
+            if (!parseNumber(w, v)) p.fail(inQuotes(w) + " is not a number (a finite one)");
+            if (!within(static_cast<float>(v), maxCoordinate)) {
+                p.fail(inQuotes(w) + " is beyond the world's bounds (at most 1e7 either way)");
+            }
             coords.push_back(v);
         }
         if (coords.size() < 2 || coords.size() > 3) p.fail("move takes X Y [Z]");
@@ -159,7 +213,7 @@ void parseArguments(ScriptCommand& command, LineParser& p)
     case ScriptVerb::Active: {
         command.words = {p.word("PATH")};
         std::string flag = p.word("true or false");
-        if (flag != "true" && flag != "false") p.fail("expected true or false, not \"" + flag + "\"");
+        if (flag != "true" && flag != "false") p.fail("expected true or false, not " + inQuotes(flag));
         command.value = flag == "true";
         p.end();
         break;
@@ -168,7 +222,7 @@ void parseArguments(ScriptCommand& command, LineParser& p)
         std::string what = p.word("quit, pause, resume, focus or blur");
         const char* allowed[] = {"quit", "pause", "resume", "focus", "blur"};
         if (std::find(std::begin(allowed), std::end(allowed), what) == std::end(allowed)) {
-            p.fail("unknown application event \"" + what + "\"");
+            p.fail("unknown application event " + inQuotes(what));
         }
         command.words = {what};
         p.end();
@@ -205,16 +259,16 @@ std::vector<ScriptCommand> parseScript(std::string_view text, const std::string&
         ScriptCommand command;
         command.line = lineNumber;
         command.source = fileName + ":" + std::to_string(lineNumber);
+        if (!isValidUtf8(line)) throw ScriptError(command.source + ": the line is not valid UTF-8");
         std::string_view rest = line;
         std::string_view seconds = nextWord(rest);
-        if (!parseNumber(seconds, command.at) || command.at < 0) {
-            throw ScriptError(command.source + ": a line starts with the seconds at which it runs, not \"" + std::string(seconds) + "\"");
+        if (!parseNumber(seconds, command.at) || command.at < 0 || command.at > maxScriptSeconds) {
+            throw ScriptError(command.source + ": a line starts with the seconds at which it runs, from 0 to " +
+                              std::to_string(static_cast<int>(maxScriptSeconds)) + ", not " + inQuotes(seconds));
         }
         std::string_view verbWord = nextWord(rest);
         auto verb = std::find_if(std::begin(verbs), std::end(verbs), [&](const Verb& v) { return verbWord == v.name; });
-        if (verb == std::end(verbs)) {
-            throw ScriptError(command.source + ": unknown command \"" + std::string(verbWord) + "\"");
-        }
+        if (verb == std::end(verbs)) throw ScriptError(command.source + ": unknown command " + inQuotes(verbWord));
         command.verb = verb->verb;
         LineParser parser(command.source, rest);
         parseArguments(command, parser);
@@ -227,11 +281,18 @@ std::vector<ScriptCommand> parseScript(std::string_view text, const std::string&
 
 std::vector<ScriptCommand> loadScript(const std::filesystem::path& file)
 {
+    // Read in bounded pieces: a script that never ends (a device, a pipe) is refused, not swallowed.
+    constexpr std::size_t maxScriptBytes = 16 << 20;
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ScriptError(file.string() + ": cannot read the script");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return parseScript(buffer.str(), file.string());
+    std::string text;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > maxScriptBytes) throw ScriptError(file.string() + ": the script is larger than 16 MiB");
+    }
+    if (in.bad()) throw ScriptError(file.string() + ": cannot read the script");
+    return parseScript(text, file.string());
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/app/ScriptRunner.hpp"
 
 #include "platform/scene/WorldLoadContext.hpp"
+#include "platform/core/Utf8.hpp"
 #include "platform/scene/World.hpp"
 
 namespace platform {
@@ -13,6 +14,8 @@ constexpr double timeSlack = 0.01;
 {
     throw ScriptError(command.source + ": " + problem);
 }
+
+std::string inQuotes(const std::string& text) { return "\"" + excerpt(text) + "\""; }
 
 OpArg toArg(const nlohmann::json& value)
 {
@@ -40,7 +43,7 @@ void ScriptRunner::runDue(double realTime)
 SceneObject& ScriptRunner::object(const ScriptCommand& command, const std::string& path) const
 {
     SceneObject* found = world_.findPath(path);
-    if (!found) fail(command, "no object at \"" + path + "\"");
+    if (!found) fail(command, "no object at " + inQuotes(path));
     return *found;
 }
 
@@ -48,13 +51,13 @@ Behaviour& ScriptRunner::target(const ScriptCommand& command, const std::string&
 {
     if (text.front() == '@') {
         Behaviour* found = world_.findFirstNamed(text.substr(1));
-        if (!found) fail(command, "no live behaviour of class " + text.substr(1));
+        if (!found) fail(command, "no live behaviour of class " + excerpt(text.substr(1)));
         return *found;
     }
     std::size_t colon = text.rfind(':');
     SceneObject& holder = object(command, text.substr(0, colon));
     Behaviour* found = holder.componentNamed(text.substr(colon + 1));
-    if (!found) fail(command, "\"" + holder.path() + "\" has no " + text.substr(colon + 1));
+    if (!found) fail(command, inQuotes(holder.path()) + " has no " + excerpt(text.substr(colon + 1)));
     return *found;
 }
 
@@ -66,12 +69,13 @@ void ScriptRunner::run(const ScriptCommand& command)
     case ScriptVerb::Key: host_.key(words[0]); break;
     case ScriptVerb::Pad: host_.pad(words[0]); break;
     case ScriptVerb::Click:
-        if (!host_.click(object(command, words[0]))) fail(command, "\"" + words[0] + "\" is not a UI element");
+        if (!host_.click(object(command, words[0]))) fail(command, inQuotes(words[0]) + " is not a UI element");
         break;
     case ScriptVerb::Call: {
         Behaviour& b = target(command, words[0]);
         if (!b.callOperation(words[1], toArg(command.value))) {
-            fail(command, b.classInfo().name + " cannot run " + words[1] + (command.value.is_null() ? "" : " with " + command.value.dump()));
+            fail(command, b.classInfo().name + " cannot run " + excerpt(words[1]) +
+                              (command.value.is_null() ? "" : " with " + excerpt(command.value.dump())));
         }
         break;
     }
@@ -83,12 +87,12 @@ void ScriptRunner::run(const ScriptCommand& command)
             break;
         }
         const FieldInfo* field = b.classInfo().field(words[1]);
-        if (!field) fail(command, b.classInfo().name + " has no field " + words[1]);
+        if (!field) fail(command, b.classInfo().name + " has no field " + excerpt(words[1]));
         WorldLoadContext context(world_);
         try {
             field->set(b, command.value, context);
         } catch (const FieldError& e) {
-            fail(command, b.classInfo().name + "." + words[1] + ": " + e.what());
+            fail(command, b.classInfo().name + "." + words[1] + ": " + excerpt(e.what(), 160));
         }
         break;
     }
@@ -110,8 +114,15 @@ void ScriptRunner::run(const ScriptCommand& command)
     }
     case ScriptVerb::Active: object(command, words[0]).setActive(command.value.get<bool>()); break;
     case ScriptVerb::App: host_.appEvent(words[0]); break;
-    case ScriptVerb::Dump: host_.writeDump(words[0]); break;
-    case ScriptVerb::Screenshot: host_.writeScreenshot(words[0]); break;
+    case ScriptVerb::Dump:
+    case ScriptVerb::Screenshot:
+        // A file that cannot be written is the script's error: name its line.
+        try {
+            command.verb == ScriptVerb::Dump ? host_.writeDump(words[0]) : host_.writeScreenshot(words[0]);
+        } catch (const std::runtime_error& e) {
+            fail(command, excerpt(e.what(), 200));
+        }
+        break;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/content/SourceFile.hpp"
 
 #include "platform/core/ContentError.hpp"
+#include "platform/core/JsonLimits.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -88,7 +89,7 @@ SourceFile::SourceFile(std::string name, std::string text) : name_(std::move(nam
         if (!stack.empty() && stack.back().array) ++stack.back().next;
     };
     using Event = nlohmann::json::parse_event_t;
-    auto callback = [&](int /*depth*/, Event event, nlohmann::json& parsed) {
+    auto callback = [&](int depth, Event event, nlohmann::json& parsed) {
         switch (event) {
         case Event::key:
             stack.back().key = parsed.get<std::string>();
@@ -96,6 +97,11 @@ SourceFile::SourceFile(std::string name, std::string text) : name_(std::move(nam
             break;
         case Event::object_start:
         case Event::array_start: {
+            if (depth >= maxJsonDepth) {
+                auto [line, column] = lineColumn(here());
+                throw ContentError(ContentPlace{name_, line, column},
+                                   "nested deeper than " + std::to_string(maxJsonDepth) + " levels");
+            }
             std::string at = elementPointer();
             offsets_.emplace(at, here());
             stack.push_back({std::move(at), event == Event::array_start});
@@ -120,6 +126,10 @@ SourceFile::SourceFile(std::string name, std::string text) : name_(std::move(nam
         // byte is 1-based: the character where the parser gave up.
         auto [line, column] = lineColumn(e.byte == 0 ? 0 : e.byte - 1);
         throw ContentError(ContentPlace{name_, line, column}, "malformed JSON: " + parseProblem(e.what()));
+    } catch (const nlohmann::json::out_of_range&) {
+        // A number too large for a double ("1e999"): where the parser stopped.
+        auto [line, column] = lineColumn(here());
+        throw ContentError(ContentPlace{name_, line, column}, "malformed JSON: a number out of range");
     }
 }
 

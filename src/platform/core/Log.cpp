@@ -1,5 +1,7 @@
 #include "platform/core/Log.hpp"
 
+#include "platform/core/Utf8.hpp"
+
 namespace platform {
 
 namespace {
@@ -19,9 +21,10 @@ Log::~Log()
     if (file_) std::fclose(file_);
 }
 
-void Log::line(std::string_view text, LogLevel level)
+void Log::line(std::string_view raw, LogLevel level)
 {
-    lines_.emplace_back(text);
+    // A line may quote a file's bytes; what reaches the terminal, the file and dumps is valid UTF-8.
+    const std::string& text = lines_.emplace_back(validUtf8(raw));
     const std::string_view marked = prefix(level);
     if (echo_ && level >= terminalLevel_) {
         std::fprintf(stderr, "veskelin: %.*s%.*s\n", static_cast<int>(marked.size()), marked.data(),

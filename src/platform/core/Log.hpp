@@ -20,7 +20,8 @@ class Log {
 public:
     ~Log();
 
-    // Appends one line. Never throws; a failing log file is closed and forgotten.
+    // Appends one line, invalid UTF-8 replaced by U+FFFD. Never throws; a
+    // failing log file is closed and forgotten.
     void line(std::string_view text, LogLevel level = LogLevel::Info);
 
     // Starts the log file afresh, keeping the previous one as FILE.old, with

@@ -14,6 +14,9 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+// Spelled out for compilers without aggregate deduction (clang before 17).
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 constexpr std::array<std::string_view, 4> kTouchActions = {"down", "move", "up", "cancel"};
 constexpr std::array<std::string_view, 5> kAppEvents = {"focus", "blur", "pause", "resume", "quit"};

@@ -10,6 +10,9 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+// Spelled out for compilers without aggregate deduction (clang before 17).
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 std::size_t bit(Button b) { return static_cast<std::size_t>(b); }
 

@@ -68,6 +68,7 @@ private:
     float writtenAngle_ = 0;  // radians
     bool listed_ = false;
     bool dirty_ = false;
+    bool refusalLogged_ = false;
 };
 
 } // namespace platform

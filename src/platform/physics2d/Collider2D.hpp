@@ -76,6 +76,7 @@ private:
     bool listed_ = false;
     bool dirty_ = false;
     bool forget_ = false;
+    bool shapeRefusalLogged_ = false;
 };
 
 } // namespace platform

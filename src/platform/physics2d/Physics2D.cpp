@@ -6,6 +6,8 @@
 #include "platform/physics2d/CompositeCollider2D.hpp"
 #include "platform/physics2d/ContactTracker2D.hpp"
 #include "platform/physics2d/ShapeBuilder2D.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/math/Sane.hpp"
 #include "platform/scene/World.hpp"
 
 #include <box2d/box2d.h>
@@ -37,6 +39,21 @@ b2BodyType toBox2D(BodyType2D type)
 }
 
 // The layer matrix, since Box2D's 16 category bits cannot hold 32 layers.
+// A field outside its bounds goes back to `fallback`; true when one did.
+bool reset(float& value, float limit, float fallback)
+{
+    if (within(value, limit)) return false;
+    value = fallback;
+    return true;
+}
+
+bool reset(Vec2& value, float limit)
+{
+    if (within(value, limit)) return false;
+    value = {};
+    return true;
+}
+
 class LayerFilter : public b2ContactFilter {
 public:
     explicit LayerFilter(const CollisionLayers& layers) : layers_(layers) {}
@@ -253,9 +270,28 @@ void Physics2D::sync()
     }
 }
 
+void Physics2D::keepInputsSane(Body2D& body)
+{
+    // Any behaviour may write these fields; Box2D asserts or spreads NaN on absurd ones.
+    bool refused = reset(body.gravityScale, maxPhysicsInput, 1);
+    refused |= reset(body.mass, maxPhysicsInput, 1);
+    refused |= reset(body.linearDrag, maxPhysicsInput, 0);
+    refused |= reset(body.angularDrag, maxPhysicsInput, 0.05f);
+    refused |= reset(body.velocity, maxPhysicsInput);
+    refused |= reset(body.angularVelocity, maxPhysicsInput, 0);
+    refused |= reset(body.pendingForce_, maxPhysicsInput);
+    refused |= reset(body.pendingTorque_, maxPhysicsInput, 0);
+    refused |= reset(body.pendingAngularImpulse_, maxPhysicsInput, 0);
+    if (refused && !body.refusalLogged_) {
+        body.refusalLogged_ = true;
+        logWarning(body.object().path() + ": Body2D values that are not finite or absurdly large were reset before the physics step");
+    }
+}
+
 void Physics2D::buildBody(Body2D& body)
 {
     if (body.body_) return;
+    keepInputsSane(body);
     SceneObject& object = body.object();
     b2BodyDef def;
     def.type = toBox2D(body.bodyType);
@@ -366,6 +402,11 @@ void Physics2D::rebuildCollider(Collider2D& collider)
     ShapeBuilder2D builder(*target, origin.xy(), zAngleOf(frameObject.rotation()), collider.isTrigger, collider,
                            collider.fixtures_);
     collider.buildShapes(builder);
+    if (builder.refusedShape() && !collider.shapeRefusalLogged_) {
+        collider.shapeRefusalLogged_ = true;
+        logWarning(object.path() + ": a collider shape with a size, offset or point that is not finite or absurdly large "
+                                "is left out of the physics");
+    }
     if (owner && !carried) owner->builtMass_ = -1;
 }
 
@@ -416,6 +457,7 @@ void Physics2D::prepareBodies()
 {
     for (Body2D* body : bodies_) {
         if (!body->body_) continue;
+        keepInputsSane(*body);
         b2Body& b = *body->body_;
         if (body->bodyType != body->builtType_) {
             b.SetType(toBox2D(body->bodyType));

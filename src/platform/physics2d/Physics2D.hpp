@@ -89,6 +89,8 @@ private:
     void markDirty(Collider2D& collider);
     void markDirty(Body2D& body);
     void buildBody(Body2D& body);
+    // Resets body fields that are not finite or absurdly large, with one log line per body.
+    void keepInputsSane(Body2D& body);
     void dropBody(Body2D& body);
     void unlistBody(Body2D& body);
     void rebuildCollider(Collider2D& collider);

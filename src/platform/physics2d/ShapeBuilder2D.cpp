@@ -1,6 +1,7 @@
 #include "platform/physics2d/ShapeBuilder2D.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/math/Sane.hpp"
 #include "platform/physics2d/Collider2D.hpp"
 #include "platform/scene/SceneObject.hpp"
 
@@ -55,13 +56,26 @@ void ShapeBuilder2D::add(const b2Shape& shape)
     out_.push_back(body_.CreateFixture(&def));
 }
 
+bool ShapeBuilder2D::sane(b2Vec2 centre, float extent)
+{
+    const bool ok = within(Vec2{centre.x, centre.y}, maxCoordinate) && within(extent, maxCoordinate);
+    refused_ = refused_ || !ok;
+    return ok;
+}
+
 void ShapeBuilder2D::box(const SceneObject& object, Vec2 offset, Vec2 size)
 {
     const Frame frame = frameOf(object);
-    const float hx = std::max(minHalfExtent, std::abs(size.x * frame.scale.x) * 0.5f);
-    const float hy = std::max(minHalfExtent, std::abs(size.y * frame.scale.y) * 0.5f);
+    const float rawX = std::abs(size.x * frame.scale.x) * 0.5f;
+    const float rawY = std::abs(size.y * frame.scale.y) * 0.5f;
+    const b2Vec2 centre = toBody(frame, offset);
+    const float angle = angleInBody(frame);
+    // Checked before widening: std::max would turn a NaN extent into a sliver.
+    if (!sane(centre, rawX) || !sane(centre, rawY) || !std::isfinite(angle)) return;
+    const float hx = std::max(minHalfExtent, rawX);
+    const float hy = std::max(minHalfExtent, rawY);
     b2PolygonShape shape;
-    shape.SetAsBox(hx, hy, toBody(frame, offset), angleInBody(frame));
+    shape.SetAsBox(hx, hy, centre, angle);
     add(shape);
 }
 
@@ -71,7 +85,9 @@ void ShapeBuilder2D::circle(const SceneObject& object, Vec2 offset, float radius
     b2CircleShape shape;
     shape.m_p = toBody(frame, offset);
     const float scale = std::max(std::abs(frame.scale.x), std::abs(frame.scale.y));
-    shape.m_radius = std::max(minHalfExtent, std::abs(radius) * scale);
+    const float raw = std::abs(radius) * scale;
+    if (!sane(shape.m_p, raw)) return;
+    shape.m_radius = std::max(minHalfExtent, raw);
     add(shape);
 }
 
@@ -84,7 +100,10 @@ void ShapeBuilder2D::polygon(const SceneObject& object, Vec2 offset, const std::
     }
     const Frame frame = frameOf(object);
     b2Vec2 vertices[b2_maxPolygonVertices];
-    for (std::size_t i = 0; i < points.size(); ++i) vertices[i] = toBody(frame, offset + points[i]);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        vertices[i] = toBody(frame, offset + points[i]);
+        if (!sane(vertices[i], 0)) return;
+    }
     // Box2D silently replaces a degenerate outline by a unit box; refuse it instead.
     float area2 = 0;
     for (std::size_t i = 0; i < points.size(); ++i) area2 += b2Cross(vertices[i], vertices[(i + 1) % points.size()]);

@@ -25,6 +25,9 @@ public:
     void circle(const SceneObject& object, Vec2 offset, float radius);
     // A convex outline of 3 to 8 points; others are skipped with a log line.
     void polygon(const SceneObject& object, Vec2 offset, const std::vector<Vec2>& points);
+    // Whether a shape was skipped because a size, offset or point was not
+    // finite or absurdly large (never handed to Box2D).
+    bool refusedShape() const { return refused_; }
 
 private:
     struct Frame {
@@ -36,7 +39,10 @@ private:
     b2Vec2 toBody(const Frame& frame, Vec2 local) const;
     float angleInBody(const Frame& frame) const;
     void add(const b2Shape& shape);
+    // False (and remembered) for a shape with a non-finite or absurd extent or centre.
+    bool sane(b2Vec2 centre, float extent);
 
+    bool refused_ = false;
     b2Body& body_;
     Vec2 bodyPosition_;
     float bodyAngle_;

@@ -46,6 +46,7 @@ private:
     std::uint64_t seenVersion_ = 0;
     bool listed_ = false;
     bool dirty_ = false;
+    bool refusalLogged_ = false;
 };
 
 } // namespace platform

@@ -3,12 +3,15 @@
 #include "platform/physics3d/Body3D.hpp"
 #include "platform/physics3d/Collider3D.hpp"
 #include "platform/physics3d/Contact3D.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/math/Sane.hpp"
 #include "platform/scene/World.hpp"
 
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <cassert>
+#include <memory>
 
 namespace platform {
 
@@ -28,6 +31,17 @@ btTransform poseOf(const SceneObject& object)
 Collider3D* colliderOf(const btCollisionObject* o)
 {
     return static_cast<Collider3D*>(o->getUserPointer());
+}
+
+// Bullet spreads NaN through the whole world from one absurd value: such
+// fields of a body go back to a neutral value before the step.
+bool keepInputsSane(Body3D& body, Vec3& pendingForce)
+{
+    bool refused = false;
+    if (!within(body.mass, maxPhysicsInput)) body.mass = 1, refused = true;
+    if (!within(body.velocity, maxPhysicsInput)) body.velocity = {}, refused = true;
+    if (!within(pendingForce, maxPhysicsInput)) pendingForce = {}, refused = true;
+    return refused;
 }
 
 bool dynamicBody(const Collider3D& c)
@@ -130,6 +144,8 @@ void Physics3D::build(Collider3D& collider)
     SceneObject& object = collider.object();
     Body3D* body = collider.attachedBody();
     const bool dynamic = body && body->bodyType == BodyType3D::Dynamic;
+    if (!saneShape(collider)) return;
+    if (body) keepInputsSane(*body, body->pendingForce_);
     collider.child_ = collider.makeShape(object.lossyScale());
     auto* compound = new btCompoundShape(false, 1);
     compound->addChildShape(btTransform(btQuaternion::getIdentity(), toBullet(Vec3::scale(collider.center, object.lossyScale()))),
@@ -152,6 +168,21 @@ void Physics3D::build(Collider3D& collider)
     // Every pair is tested, static and kinematic ones included: triggers need them.
     state_->world.addRigidBody(&rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     collider.seenVersion_ = object.transformVersion();
+}
+
+bool Physics3D::saneShape(Collider3D& collider)
+{
+    const Vec3 scale = collider.object().lossyScale();
+    std::unique_ptr<btCollisionShape> probe(collider.makeShape(scale));
+    btVector3 centre;
+    btScalar radius = 0;
+    probe->getBoundingSphere(centre, radius);
+    if (within(radius, maxCoordinate) && within(Vec3::scale(collider.center, scale), maxCoordinate)) return true;
+    if (!collider.refusalLogged_) {
+        collider.refusalLogged_ = true;
+        logWarning(collider.object().path() + ": a 3D collider whose size or centre is not finite or absurdly large is left out of the physics");
+    }
+    return false;
 }
 
 void Physics3D::unbuild(Collider3D& collider)
@@ -189,6 +220,10 @@ void Physics3D::prepare(float seconds)
             continue;
         }
         if (!body) continue;
+        if (keepInputsSane(*body, body->pendingForce_) && !c->refusalLogged_) {
+            c->refusalLogged_ = true;
+            logWarning(c->object().path() + ": Body3D values that are not finite or absurdly large were reset before the physics step");
+        }
         if (body->bodyType == BodyType3D::Kinematic) {
             if (body->velocity.x != 0 || body->velocity.y != 0 || body->velocity.z != 0) {
                 c->object().setPosition(c->object().position() + body->velocity * seconds);

@@ -71,6 +71,8 @@ private:
     void sync();
     void markDirty(Collider3D& collider);
     void build(Collider3D& collider);
+    // False, with one log line per collider, for a shape Bullet must not see.
+    bool saneShape(Collider3D& collider);
     void unbuild(Collider3D& collider);
     void pushTransforms();
     void prepare(float seconds);

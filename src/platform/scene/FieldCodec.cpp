@@ -1,5 +1,7 @@
 #include "platform/scene/FieldCodec.hpp"
 
+#include "platform/core/Utf8.hpp"
+
 #include <cmath>
 #include <limits>
 
@@ -36,7 +38,7 @@ I readInteger(const nlohmann::json& j)
             && raw <= static_cast<double>(std::numeric_limits<I>::max())) {
             return static_cast<I>(raw);
         }
-        throw FieldError("expected a whole number, got " + j.dump());
+        throw FieldError("expected a whole number, got " + excerpt(j.dump()));
     }
     throw FieldError("expected a whole number, got " + jsonTypeName(j));
 }
@@ -45,14 +47,24 @@ I readInteger(const nlohmann::json& j)
 void FieldCodec<int>::fromJson(int& v, const nlohmann::json& j, LoadContext&) { v = readInteger<int>(j); }
 void FieldCodec<long long>::fromJson(long long& v, const nlohmann::json& j, LoadContext&) { v = readInteger<long long>(j); }
 
+float readFloat(const nlohmann::json& j)
+{
+    if (!j.is_number()) throw FieldError("expected a number, got " + jsonTypeName(j));
+    const double raw = j.get<double>();
+    if (!std::isfinite(raw) || std::abs(raw) > static_cast<double>(std::numeric_limits<float>::max())) {
+        throw FieldError("the number " + excerpt(j.dump()) + " does not fit a float");
+    }
+    return static_cast<float>(raw);
+}
+
 void readNumbers(const nlohmann::json& j, float* out, std::size_t count, std::size_t required, const char* what)
 {
     if (!j.is_array() || j.size() < required || j.size() > count) {
-        throw FieldError(std::string("expected ") + what + ", got " + (j.is_array() ? j.dump() : jsonTypeName(j)));
+        throw FieldError(std::string("expected ") + what + ", got " + (j.is_array() ? excerpt(j.dump()) : jsonTypeName(j)));
     }
     for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) throw FieldError(std::string("expected ") + what + ", got " + j.dump());
-        out[i] = j[i].get<float>();
+        if (!j[i].is_number()) throw FieldError(std::string("expected ") + what + ", got " + excerpt(j.dump()));
+        out[i] = readFloat(j[i]);
     }
 }
 

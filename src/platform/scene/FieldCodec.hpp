@@ -29,6 +29,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A number that fits a float: finite and within its range, or a FieldError.
+float readFloat(const nlohmann::json& j);
+
 struct DumpContext {};
 
 // What a field needs to resolve references while loading.
@@ -96,8 +99,7 @@ struct FieldCodec<float> : PlainCodec<float> {
     static nlohmann::json toJson(float v, const DumpContext&) { return v; }
     static void fromJson(float& v, const nlohmann::json& j, LoadContext&)
     {
-        if (!j.is_number()) throw FieldError("expected a number, got " + jsonTypeName(j));
-        v = j.get<float>();
+        v = readFloat(j);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/scene/SceneObject.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/math/Sane.hpp"
 #include "platform/scene/World.hpp"
 
 #include <algorithm>
@@ -162,20 +163,37 @@ std::uint64_t SceneObject::transformVersion() const
     return version;
 }
 
+bool SceneObject::acceptTransform(bool sane, const char* what, const std::string& value)
+{
+    if (sane) return true;
+    // Once per object: a behaviour that keeps asking every frame must not flood the log.
+    if (!transformRefusalLogged_) {
+        transformRefusalLogged_ = true;
+        logWarning(path() + ": refused the " + what + " " + value + " (not finite or absurdly large); it keeps its old one");
+    }
+    return false;
+}
+
 void SceneObject::setLocalPosition(Vec3 position)
 {
+    if (!acceptTransform(within(position, maxCoordinate), "position", describe(position))) return;
     localPosition_ = position;
     markTransformChanged();
 }
 
 void SceneObject::setLocalRotation(Quat rotation)
 {
+    if (!acceptTransform(finite(rotation), "rotation", describe(rotation))) return;
     localRotation_ = rotation.normalized();
     markTransformChanged();
 }
 
 void SceneObject::setLocalScale(Vec3 scale)
 {
+    if (!acceptTransform(within(scale, maxScale) && within(Vec3::scale(parentScale(), scale), maxScale), "scale",
+                         describe(scale))) {
+        return;
+    }
     localScale_ = scale;
     markTransformChanged();
 }

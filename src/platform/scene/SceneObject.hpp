@@ -4,7 +4,9 @@
 //
 // Transform: local position, rotation and scale are relative to the parent;
 // world values are derived (world = parent x local). Rotations are quaternions;
-// Euler angles are in degrees.
+// Euler angles are in degrees. A non-finite rotation, or a position or scale
+// that is not finite or beyond the bounds of platform/math/Sane.hpp, is refused:
+// the old value stays and the object logs it once.
 
 #include "platform/core/Ref.hpp"
 #include "platform/math/Vec.hpp"
@@ -174,6 +176,8 @@ private:
     // without running hooks: the hooks then find every one of them by name.
     void markActive(std::vector<SceneObject*>& woken);
     void markTransformChanged();
+    // False, with one log line per object, when a transform value is refused.
+    bool acceptTransform(bool sane, const char* what, const std::string& value);
     Vec3 parentScale() const;
 
     World& world_;
@@ -183,6 +187,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
+    bool transformRefusalLogged_ = false;
     std::uint64_t serial_ = 0;
     SceneObject* parent_ = nullptr;
     Scene* scene_ = nullptr;

@@ -1,62 +1,23 @@
 #include "platform/services/LocalRemoteConfig.hpp"
 
+#include "platform/core/JsonLimits.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Utf8.hpp"
 #include "platform/scene/World.hpp"
 
 #include <nlohmann/json.hpp>
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <vector>
-
-extern char** environ;
 
 namespace platform {
 
 namespace {
 constexpr const char* keptName = "remoteconfig.json";
 
-bool startsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
-
-// curl is started directly, never through a shell: the address is one argument.
-std::optional<std::string> httpGet(const std::string& address)
-{
-    int out[2];
-    if (pipe(out) != 0) return std::nullopt;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string timeout = std::to_string(LocalRemoteConfig::fetchTimeoutSeconds);
-    std::vector<std::string> args{"curl", "--silent", "--fail", "--location", "--max-time", timeout, "--", address};
-    std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    const int spawned = posix_spawnp(&child, "curl", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        return std::nullopt;
-    }
-    std::string body;
-    char buffer[4096];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) body.append(buffer, static_cast<std::size_t>(n));
-    close(out[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    return body;
-}
-
-std::optional<std::string> readFile(const std::filesystem::path& path)
+std::optional<std::string> readKept(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -77,8 +38,12 @@ LocalRemoteConfig::LocalRemoteConfig(World& world, std::string address, const st
     loadKept();
 }
 
-// A download still under way ends within its timeout; its answer is dropped.
-LocalRemoteConfig::~LocalRemoteConfig() { waitForDownloads(); }
+// A download still under way is cancelled (curl ends at once); its answer is dropped.
+LocalRemoteConfig::~LocalRemoteConfig()
+{
+    for (Pending& p : pending_) p.fetch->cancel();
+    waitForDownloads();
+}
 
 void LocalRemoteConfig::waitForDownloads() const
 {
@@ -89,41 +54,47 @@ void LocalRemoteConfig::loadKept()
 {
     if (keptFile_.empty() || !std::filesystem::exists(keptFile_)) return;
     try {
-        active_ = parse(readFile(keptFile_).value_or(""));
+        active_ = parse(readKept(keptFile_).value_or("")).values;
     } catch (const std::exception& e) {
         logWarning("remote configuration: " + keptFile_.string() + " is ignored: " + e.what());
     }
 }
 
-std::map<std::string, RemoteValue> LocalRemoteConfig::parse(const std::string& text)
+LocalRemoteConfig::Parsed LocalRemoteConfig::parse(const std::string& text)
 {
+    // Nesting is harmless here (only the top level is read) but is bounded like every outside document.
+    if (jsonNestingDepth(text) > static_cast<std::size_t>(maxJsonDepth)) throw std::runtime_error("nested too deep");
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded()) throw std::runtime_error("not JSON");
     if (!document.is_object()) throw std::runtime_error("not a JSON object of key -> value");
-    std::map<std::string, RemoteValue> values;
+    Parsed parsed;
     for (const auto& [key, value] : document.items()) {
-        if (value.is_boolean()) values[key] = value.get<bool>();
-        else if (value.is_number_integer()) values[key] = value.get<std::int64_t>();
-        else throw std::runtime_error("\"" + key + "\" is neither an integer nor true/false");
+        if (value.is_boolean()) parsed.values[key] = value.get<bool>();
+        else if (value.is_number_integer() && !(value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX)) {
+            parsed.values[key] = value.get<std::int64_t>();
+        } else {
+            parsed.problems.push_back("\"" + excerpt(key) + "\" is neither a whole number nor true/false; it keeps its default");
+        }
     }
-    return values;
+    return parsed;
 }
 
-LocalRemoteConfig::Fetched LocalRemoteConfig::download(const std::string& address)
+LocalRemoteConfig::Fetched LocalRemoteConfig::download(RemoteFetch& fetch, const std::string& address)
 {
     Fetched out;
-    std::optional<std::string> body;
-    if (startsWith(address, "http://") || startsWith(address, "https://")) body = httpGet(address);
-    else if (startsWith(address, "file://")) body = readFile(address.substr(7));
-    else if (!address.empty()) body = readFile(address);
-    if (!body) {
-        out.outcome.faulted = true;
-        out.problem = address.empty() ? "no address is configured" : "nothing could be read";
-        return out;
-    }
     try {
-        out.values = parse(*body);
+        RemoteFetch::Result read = fetch.run(address);
+        if (!read.body) {
+            out.outcome.faulted = !read.cancelled;
+            out.outcome.cancelled = read.cancelled;
+            out.problem = read.problem;
+            return out;
+        }
+        out.parsed = parse(*read.body);
         out.outcome.completed = true;
+    } catch (const std::bad_alloc&) {
+        out.outcome.faulted = true;
+        out.problem = "out of memory";
     } catch (const std::exception& e) {
         out.outcome.faulted = true;
         out.problem = e.what();
@@ -131,11 +102,45 @@ LocalRemoteConfig::Fetched LocalRemoteConfig::download(const std::string& addres
     return out;
 }
 
-void LocalRemoteConfig::setDefaults(const std::map<std::string, RemoteValue>& defaults) { defaults_ = defaults; }
+std::string LocalRemoteConfig::unfit(const std::string& key, const RemoteValue& value) const
+{
+    if (auto it = defaults_.find(key); it != defaults_.end() && it->second.index() != value.index()) {
+        return std::holds_alternative<bool>(it->second) ? "must be true or false" : "must be a whole number";
+    }
+    const auto* number = std::get_if<std::int64_t>(&value);
+    if (auto it = ranges_.find(key); number && it != ranges_.end() && (*number < it->second.min || *number > it->second.max)) {
+        return "must be from " + std::to_string(it->second.min) + " to " + std::to_string(it->second.max) + ", not " +
+               std::to_string(*number);
+    }
+    return {};
+}
+
+void LocalRemoteConfig::dropUnfit()
+{
+    std::erase_if(active_, [this](const auto& entry) {
+        const std::string problem = unfit(entry.first, entry.second);
+        if (!problem.empty()) logWarning("remote configuration: \"" + excerpt(entry.first) + "\" " + problem + "; it keeps its default");
+        return !problem.empty();
+    });
+}
+
+void LocalRemoteConfig::setDefaults(const std::map<std::string, RemoteValue>& defaults)
+{
+    defaults_ = defaults;
+    dropUnfit();
+}
+
+void LocalRemoteConfig::setRanges(const std::map<std::string, RemoteRange>& ranges)
+{
+    ranges_ = ranges;
+    dropUnfit();
+}
 
 void LocalRemoteConfig::fetch(Done done)
 {
-    pending_.push_back({static_cast<long long>(world_.time().frameCount()), std::async(std::launch::async, download, address_), std::move(done)});
+    auto fetch = std::make_shared<RemoteFetch>();
+    auto result = std::async(std::launch::async, [fetch, address = address_] { return download(*fetch, address); });
+    pending_.push_back({static_cast<long long>(world_.time().frameCount()), std::move(fetch), std::move(result), std::move(done)});
 }
 
 void LocalRemoteConfig::sampleInput()
@@ -148,9 +153,11 @@ void LocalRemoteConfig::sampleInput()
         return true;
     });
     for (auto& [result, done] : finished) {
-        if (!result.outcome.faulted) fetched_ = std::move(result.values);
+        // The address may carry a token: it stays out of the log.
         if (result.outcome.faulted && address_.empty()) logLine("remote configuration: no address is configured; the built-in values stay");
-        else if (result.outcome.faulted) logLine("remote configuration: fetch from \"" + address_ + "\" failed: " + result.problem);
+        else if (result.outcome.faulted) logWarning("remote configuration: the fetch failed: " + result.problem);
+        for (const std::string& problem : result.parsed.problems) logWarning("remote configuration: " + problem);
+        if (result.outcome.completed) fetched_ = std::move(result.parsed.values);
         if (done) done(result.outcome);
     }
 }
@@ -160,6 +167,7 @@ bool LocalRemoteConfig::activateFetched()
     if (!fetched_) return false;
     active_ = std::move(*fetched_);
     fetched_.reset();
+    dropUnfit();
     if (keptFile_.empty()) return true;
     nlohmann::json kept = nlohmann::json::object();
     for (const auto& [key, value] : active_) kept[key] = toJson(value);

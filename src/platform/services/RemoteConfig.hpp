@@ -19,6 +19,12 @@ namespace platform {
 
 using RemoteValue = std::variant<std::int64_t, bool>;
 
+// The accepted range of an integer value, both ends included.
+struct RemoteRange {
+    std::int64_t min;
+    std::int64_t max;
+};
+
 struct FetchOutcome {
     bool completed = false;
     bool cancelled = false;
@@ -32,6 +38,9 @@ public:
     virtual ~RemoteConfig() = default;
 
     virtual void setDefaults(const std::map<std::string, RemoteValue>& defaults) = 0;
+    // Ranges of integer keys. A fetched or kept value of another type than its
+    // key's default, or outside its range, is not used: the key keeps its default.
+    virtual void setRanges(const std::map<std::string, RemoteRange>& ranges) = 0;
     virtual void fetch(Done done) = 0;
     // Makes the last fetched values active; false when nothing new was fetched.
     virtual bool activateFetched() = 0;

@@ -1,6 +1,7 @@
 #include "platform/store/Store.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/core/Utf8.hpp"
 #include "platform/store/DurableFile.hpp"
 #include "platform/store/StoreFormat.hpp"
 
@@ -47,8 +48,15 @@ void Store::load()
         moveAside(read.error);
         return;
     }
+    // Keys and texts come back as valid UTF-8 whatever an editor or a disk did to them;
+    // the next flush writes them so.
+    const bool valid = isValidUtf8(read.text);
     try {
-        entries_ = decodeStore(read.text);
+        entries_ = decodeStore(valid ? read.text : validUtf8(read.text));
+        if (!valid) {
+            dirty_ = true;
+            logWarning("store: " + file_.string() + " holds bytes that are not UTF-8; they read as U+FFFD");
+        }
     } catch (const StoreFormatError& e) {
         moveAside(e.what());
     }
@@ -70,9 +78,14 @@ bool Store::moveAside(const std::string& reason)
     return true;
 }
 
+namespace {
+// Keys and texts are held as valid UTF-8, so that the file and dumps always are.
+std::string validKey(const std::string& key) { return isValidUtf8(key) ? key : validUtf8(key); }
+} // namespace
+
 template <class T> const T* Store::find(const std::string& key) const
 {
-    auto it = entries_.find(key);
+    auto it = entries_.find(validKey(key));
     return it == entries_.end() ? nullptr : std::get_if<T>(&it->second.value);
 }
 
@@ -94,8 +107,10 @@ std::string Store::getString(const std::string& key, std::string def) const
     return v ? *v : def;
 }
 
-void Store::set(const std::string& key, StoreValue value)
+void Store::set(const std::string& rawKey, StoreValue value)
 {
+    const std::string key = validKey(rawKey);
+    if (auto* text = std::get_if<std::string>(&value.value); text && !isValidUtf8(*text)) *text = validUtf8(*text);
     auto it = entries_.find(key);
     if (it != entries_.end() && it->second == value) return;
     entries_.insert_or_assign(key, std::move(value));
@@ -108,12 +123,12 @@ void Store::setString(const std::string& key, std::string value) { set(key, {std
 
 bool Store::hasKey(const std::string& key) const
 {
-    return entries_.contains(key);
+    return entries_.contains(validKey(key));
 }
 
 void Store::deleteKey(const std::string& key)
 {
-    if (entries_.erase(key) > 0) dirty_ = true;
+    if (entries_.erase(validKey(key)) > 0) dirty_ = true;
 }
 
 void Store::deleteAll()

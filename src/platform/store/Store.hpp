@@ -7,6 +7,7 @@
 // Files are written crash-safely (see DurableFile.hpp): a crash leaves the old or the new
 // contents, never a mix. A file that cannot be read or understood is kept aside as
 // `<file>.corrupt-<time>` with a log line, and the store starts empty; it is never written over.
+// Keys and texts are valid UTF-8: invalid bytes, from the file or from a caller, become U+FFFD.
 // Not thread-safe: use from the main thread.
 
 #include "platform/store/StoreValue.hpp"

@@ -3,9 +3,12 @@
 #include "platform/physics3d/Contact3D.hpp"
 #include "platform/physics3d/Physics3D.hpp"
 #include "platform/physics3d/SphereCollider3D.hpp"
+#include "platform/core/Log.hpp"
 #include "support/TestWorld.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 using namespace platform;
@@ -91,3 +94,22 @@ TEST_F(Physics3DTest, KinematicTriggerMeetsAStaticCollider)
     ASSERT_EQ(journal().size(), 2u);
     EXPECT_EQ(journal().front(), "swatter:triggerBegin:wall");
 }
+
+namespace {
+TEST_F(Physics3DTest, AbsurdBodyAndColliderValuesNeverReachBullet)
+{
+    log().setEcho(false);
+    SceneObject& bad = box("bad", {0, 0, 0}, BodyType3D::Dynamic);
+    SceneObject& huge = box("huge", {5, 0, 0}, std::nullopt);
+    huge.get<BoxCollider3D>()->size = {std::numeric_limits<float>::infinity(), 1, 1};
+    SceneObject& good = box("good", {10, 0, 0}, BodyType3D::Dynamic);
+    frames();
+    bad.get<Body3D>()->velocity = {std::numeric_limits<float>::quiet_NaN(), 0, 0};
+    bad.get<Body3D>()->addForce({1e30f, 0, 0});
+    frames(10);
+    EXPECT_TRUE(std::isfinite(bad.position().x) && std::isfinite(bad.position().y));
+    EXPECT_TRUE(std::isfinite(good.position().y));
+    EXPECT_LT(good.position().y, 0.0f) << "the rest of the world still falls";
+    log().setEcho(true);
+}
+} // namespace

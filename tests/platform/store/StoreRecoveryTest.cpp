@@ -1,3 +1,4 @@
+#include "platform/core/Utf8.hpp"
 #include "platform/store/DurableFile.hpp"
 #include "platform/store/Store.hpp"
 
@@ -29,7 +30,6 @@ TEST_F(StoreRecoveryTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty)
         {"empty file", ""},
         {"not json", "hearts=3"},
         {"cut short", R"({"version":1,"entries":{"a":{"type":"int","val)"},
-        {"not utf-8", "{\"version\":1,\"entries\":{\"\xff\xfe\":{\"type\":\"int\",\"value\":1}}}"},
         {"a list", "[1,2,3]"},
         {"no version", R"({"entries":{}})"},
         {"newer version", R"({"version":2,"entries":{}})"},
@@ -72,6 +72,25 @@ TEST_F(StoreRecoveryTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty)
         reloaded.load();
         EXPECT_EQ(reloaded.getInt("a"), 1);
     }
+}
+
+TEST_F(StoreRecoveryTest, BytesThatAreNotUtf8ReadAsReplacementCharacters)
+{
+    std::filesystem::path file = folder_ / "settings.json";
+    writeText(file, "{\"version\":1,\"entries\":{\"k\xff\xfey\":{\"type\":\"int\",\"value\":1},"
+                    "\"name\":{\"type\":\"string\",\"value\":\"a\xc3\"},\"ok\":{\"type\":\"string\",\"value\":\"\xc3\xa9\"}}}");
+    Store store(file);
+    store.load();
+    EXPECT_EQ(store.getInt("k\xEF\xBF\xBDy"), 1) << "one U+FFFD for the run of bad bytes";
+    EXPECT_EQ(store.getString("name"), "a\xEF\xBF\xBD");
+    EXPECT_EQ(store.getString("ok"), "\xc3\xa9");
+    EXPECT_TRUE(filesNamed("settings.json.corrupt-").empty()) << "nothing is lost";
+    ASSERT_EQ(logLinesWith({"not UTF-8"}).size(), 1u);
+    for (const auto& line : platform::log().lines()) EXPECT_TRUE(platform::isValidUtf8(line)) << line;
+    store.setString("typed\xff", "x\x80");
+    EXPECT_EQ(store.getString("typed\xEF\xBF\xBD"), "x\xEF\xBF\xBD") << "what the game writes is made valid too";
+    ASSERT_TRUE(store.flush());
+    EXPECT_TRUE(platform::isValidUtf8(readText(file)));
 }
 
 TEST_F(StoreRecoveryTest, EachUnreadableFileKeepsItsOwnEvidence)
