@@ -42,9 +42,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <unistd.h>
 
 namespace platform {
 
@@ -469,7 +471,15 @@ void App::writeDump(const std::string& file)
 
 void App::writeScreenshot(const std::string& file)
 {
-    // Encoded on the writer's thread; a failure stops the run at the next picture or at the end.
+    // A folder that is missing or closed is the caller's error now, while the
+    // script's line can still be named; the encoding itself runs on the
+    // writer's thread, and a failure there stops the run at the next picture.
+    const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec) || ::access(folder.c_str(), W_OK) != 0) {
+        throw std::runtime_error("cannot write " + file + ": the folder " + folder.string() +
+                                 " is missing or not writable");
+    }
     parts_->screenshots.write(parts_->render->readScreen(), file);
 }
 
