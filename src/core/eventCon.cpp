@@ -256,9 +256,8 @@ void eventCon::onStart()
         audio->mixer().setFloat("musicVol", audioSlider::mixerLevel(musicvol));
     }
 
-    if (auto* toggle = world().find("ButtonSoundOx")) {
-        if (auto* sound = toggle->get<buttonSoundOx>()) sound->refresh();
-    }
+    // The sound toggle shows only on the title.
+    if (auto sound = world().find<buttonSoundOx>("ButtonSoundOx")) sound->refresh();
 
     if (auto* text = flower_counter::find()) {
         for (const auto& component : text->components()) {

@@ -144,18 +144,14 @@ Body2D* MoveByPad::body() const { return object().get<Body2D>(); }
 
 void MoveByPad::onCreate()
 {
-    SceneObject* score = world().find("score");
-    Score* points = score ? score->get<Score>() : nullptr;
-    scr = scoree = points ? points->ref<Score>() : Ref<Score>{};
-    SceneObject* canvas = world().find("Canvas");
-    SceneObject* panel = canvas ? canvas->findChild("clr") : nullptr;
-    clr = panel ? panel->ref() : Object{};
+    // The score is hidden on the title.
+    scr = scoree = world().find<Score>("score");
+    clr = canvasChild<SceneObject>("clr");
 
     const bool onTitle = world().find("title") != nullptr;
     if (!onTitle) chooseCharacter();
     showCharacter();
-    SceneObject* row = world().find("hearts");
-    hearts = row ? row->ref() : Object{};
+    hearts = world().find<SceneObject>("hearts");
     if (onTitle) setEnabled(false);
 
     chaScale = object().localScale();
@@ -211,12 +207,9 @@ void MoveByPad::onStart()
     face = {"face 0", "face n", "face j", "face hd"};
     jumSpeed = 0;
     drawHeartRow();
-    SceneObject* sensor = object().findChild("fcheck");
-    fcheck = sensor ? sensor->ref() : Object{};
+    fcheck = object().find<SceneObject>("fcheck", expect(*this));
     showWornItems();
-    SceneObject* items = object().findChild("itms");
-    SceneObject* wingItem = items ? items->findChild("2") : nullptr;
-    wing = wingItem ? wingItem->ref() : Object{};
+    wing = object().find<SceneObject>("itms/2", expect(*this));
     ht = liveHearts();
 }
 
@@ -434,8 +427,7 @@ void MoveByPad::jump()
         if (r < static_cast<int>(face.size())) showOnly(*faces, face[static_cast<std::size_t>(r)]);
     }
     for (const char* hand : {"hand r c", "hand l c"}) {
-        SceneObject* part = toory->findChild(hand);
-        if (Animator* animator = part ? part->get<Animator>() : nullptr) animator->setTrigger("att");
+        if (auto animator = toory->find<Animator>(hand, expect(*this))) animator->setTrigger("att");
     }
 }
 
@@ -532,16 +524,14 @@ Sequence MoveByPad::att()
     SceneObject* toory = object().findChild("njbj_toory");
     if (!toory) co_return;
     if (SceneObject* faces = toory->findChild("face")) showOnly(*faces, "face a");
-    SceneObject* hand = toory->findChild("hand r c");
-    SceneObject* attack = toory->findChild("hand r attact c");
+    const Ref<SceneObject> hand = toory->find<SceneObject>("hand r c", expect(*this));
+    const Ref<SceneObject> attack = toory->find<SceneObject>("hand r attact c", expect(*this));
     if (hand) {
         hand->setActive(false);
         if (attack) attack->setActive(true);
     }
     if (!attack) co_return;
-    const Ref<SceneObject> handRef = hand ? hand->ref() : Ref<SceneObject>{};
-    const Ref<SceneObject> attackRef = attack->ref();
     co_await waitGame(0.3);
-    if (SceneObject* a = attackRef.get()) a->setActive(false);
-    if (SceneObject* h = handRef.get()) h->setActive(true);
+    if (attack) attack->setActive(false);
+    if (hand) hand->setActive(true);
 }

@@ -198,6 +198,14 @@ public:
 
 private:
     platform::Body2D* body() const;
+    // A child of the HUD canvas ("Canvas"), active or not; the controller
+    // relies on both, so a miss is logged.
+    template <class T>
+    Ref<T> canvasChild(std::string_view child) const
+    {
+        auto canvas = world().find<platform::SceneObject>("Canvas", platform::expect(*this));
+        return canvas ? canvas->find<T>(child, platform::expect(*this)) : Ref<T>{};
+    }
     void chooseCharacter();
     void showCharacter();
     void showWornItems();

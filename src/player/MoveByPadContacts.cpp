@@ -152,9 +152,8 @@ Sequence MoveByPad::hited()
     wig = false;
     if (object().layer() != knockedOutLayer) object().setLayer(playLayer);
     hitok = true;
-    SceneObject* items = object().findChild("itms");
-    SceneObject* hat = items ? items->findChild("0") : nullptr;
-    if (auto* collider = hat ? hat->get<Collider2D>() : nullptr; collider && !collider->enabled()) collider->setEnabled(true);
+    if (auto collider = object().find<Collider2D>("itms/0", expect(*this)); collider && !collider->enabled())
+        collider->setEnabled(true);
 }
 
 Sequence MoveByPad::kkyac()

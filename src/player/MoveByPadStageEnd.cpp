@@ -213,8 +213,7 @@ void MoveByPad::showStarRow()
 
 void MoveByPad::disableController()
 {
-    SceneObject* player = world().find("playerCube");
-    if (auto* controller = player ? player->get<MoveByPad>() : nullptr) controller->setEnabled(false);
+    if (auto controller = world().find<MoveByPad>("playerCube", expect(*this))) controller->setEnabled(false);
 }
 
 // A child of the course, so that it travels with the chunks.
@@ -234,8 +233,7 @@ AudioSource* MoveByPad::cameraSource() const
 Sequence MoveByPad::ending()
 {
     world().time().setTimeScale(1);
-    SceneObject* canvas = world().find("Canvas");
-    const Object fader = canvas && canvas->findChild("fader") ? canvas->findChild("fader")->ref() : Object{};
+    const Object fader = canvasChild<SceneObject>("fader");
     if (SceneObject* f = fader.get()) f->setActive(true);
     setChildActive(world(), "endBlocks(Clone)", "_smoke_invokeDestroy", true);
     co_await waitGame(3);
@@ -265,14 +263,12 @@ void MoveByPad::reportAchievement(const std::string& name)
 
 void MoveByPad::markEscEnding()
 {
-    SceneObject* esc = world().find("esc");
-    if (auto* backKey = esc ? esc->get<esc_vesk>() : nullptr) backKey->ending = true;
+    if (auto backKey = world().find<esc_vesk>("esc", expect(*this))) backKey->ending = true;
 }
 
 void MoveByPad::startEndingMusic()
 {
-    SceneObject* music = world().find("bgm");
-    auto* player = music ? music->get<bgm>() : nullptr;
+    auto player = world().find<bgm>("bgm", expect(*this));
     if (!player) return;
     player->endingg = true;
     player->play();
@@ -280,9 +276,7 @@ void MoveByPad::startEndingMusic()
 
 void MoveByPad::startFade(Fade fade, float seconds)
 {
-    SceneObject* canvas = world().find("Canvas");
-    SceneObject* shade = canvas ? canvas->findChild("fader") : nullptr;
-    auto* screen = shade ? shade->get<fader>() : nullptr;
+    auto screen = canvasChild<fader>("fader");
     if (!screen) return;
     if (fade == Fade::In) {
         screen->startSequence(screen->fadein(seconds), "fadein");

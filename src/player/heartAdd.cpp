@@ -18,9 +18,7 @@ const ClassInfo& heartAdd::info()
 void heartAdd::onStart()
 {
     object().setLocalPosition({-269, -135.6f, 0});
-    if (SceneObject* canvas = world().find("Canvas")) {
-        if (auto* source = canvas->get<AudioSource>()) source->playOneShot(pop);
-    }
+    if (auto source = world().find<AudioSource>("Canvas", expect(*this))) source->playOneShot(pop);
     startSequence(goheart(), "goheart");
 }
 

@@ -33,9 +33,7 @@ void miniItems::onStart()
 {
     SceneObject* player = world().findWithTag("Player");
     pc = player ? player->ref() : Ref<SceneObject>{};
-    SceneObject* starter = world().find("starter");
-    auto* settings = starter ? starter->get<starter_vesk>() : nullptr;
-    sttvesk = settings ? settings->ref<starter_vesk>() : Ref<starter_vesk>{};
+    sttvesk = world().find<starter_vesk>("starter", expect(*this));
 }
 
 void miniItems::onTriggerBegin(const Contact2D& contact)

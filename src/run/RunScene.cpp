@@ -13,8 +13,8 @@ void setChildActive(std::string_view parent, std::string_view child, bool active
 
 void stopFireworks()
 {
-    platform::SceneObject* fireworks = platform::world().find("Fireworks_gam_round");
-    if (auto* particles = fireworks ? fireworks->get<platform::ParticleSystem>() : nullptr) {
+    // Fireworks play only after a clear.
+    if (auto particles = platform::world().find<platform::ParticleSystem>("Fireworks_gam_round")) {
         particles->emissionEnabled = false;
     }
 }

@@ -22,8 +22,7 @@ void oneFireStart::update()
     if (!input || !input->getButtonDown("Fire2")) return;
     const bool stageClear = object().name() == "clr";
     if (auto* source = object().root().get<AudioSource>()) source->playOneShot(stageClear ? clr : click1);
-    SceneObject* wall = world().find("rstWall");
-    restart* flow = wall ? wall->get<restart>() : nullptr;
+    auto flow = world().find<restart>("rstWall", expect(*this));
     if (!flow) return;
     if (stageClear) {
         flow->clr();

@@ -66,9 +66,7 @@ const ClassInfo& restart::info()
 void restart::onCreate()
 {
     if (SceneObject* manager = world().find("Admanager")) admng = manager->ref();
-    if (SceneObject* music = world().find("bgm"); music && music->get<AudioSource>()) {
-        bgm = music->get<AudioSource>()->ref<AudioSource>();
-    }
+    if (auto music = world().find<AudioSource>("bgm", expect(*this))) bgm = music;
     if (SceneObject* marker = world().find("endOscr")) dnc = marker->ref();
     if (Camera* camera = Camera::main()) cameraHome_ = camera->object().position();
     if (SceneObject* character = world().find("playerCube")) {
@@ -90,8 +88,8 @@ void restart::onCreate()
 
 void restart::onStart()
 {
-    SceneObject* sensor = world().find("fcheck");
-    if (auto* controller = sensor ? sensor->get<fcheck>() : nullptr) fck = controller->ref<fcheck>();
+    // The character may not be made yet; speedController() looks again when needed.
+    if (auto controller = world().find<fcheck>("fcheck")) fck = controller;
 }
 
 void restart::onContactBegin(const Contact2D& contact)
@@ -113,16 +111,14 @@ delNcre* restart::spawner() const
 fcheck* restart::speedController()
 {
     if (!fck) {
-        SceneObject* sensor = world().find("fcheck");
-        if (auto* controller = sensor ? sensor->get<fcheck>() : nullptr) fck = controller->ref<fcheck>();
+        fck = world().find<fcheck>("fcheck", expect(*this));
     }
     return fck.get();
 }
 
 MoveByPad* restart::playerController() const
 {
-    SceneObject* character = world().find("playerCube");
-    return character ? character->get<MoveByPad>() : nullptr;
+    return world().find<MoveByPad>("playerCube", expect(*this)).get();
 }
 
 void restart::rrest()
@@ -134,7 +130,7 @@ void restart::rrest()
     if (SceneObject* row = world().find("hearts")) {
         for (UiImage* image : row->getAllInChildren<UiImage>()) world().destroy(image->object());
     }
-    if (SceneObject* result = world().find("result"); result && result->get<Score>()) result->get<Score>()->rstp();
+    if (auto result = world().find<Score>("result", expect(*this))) result->rstp();
     run_scene::setChildActive("fieldUi", "miniWho", true);
     if (character) showTeaser(*character);
     world().time().setTimeScale(1);
@@ -145,9 +141,9 @@ void restart::rrest()
 // What the stage end holds: the exit door, the next character, or the bonus.
 void restart::showTeaser(MoveByPad& character)
 {
-    SceneObject* canvas = world().find("fieldUi");
-    SceneObject* teaser = canvas ? canvas->findChild("miniWho") : nullptr;
-    Animator* animator = teaser ? teaser->get<Animator>() : nullptr;
+    Ref<Animator> animator;
+    if (auto canvas = world().find<SceneObject>("fieldUi", expect(*this)))
+        animator = canvas->find<Animator>("miniWho", expect(*this));
     eventCon* state = eventCon::instance();
     delNcre* chunks = spawner();
     const int length = static_cast<int>(character.minis.size());
@@ -169,9 +165,7 @@ void restart::rest()
     eventCon* state = eventCon::instance();
     if (state) state->markRunAssisted();
     colok = true;
-    if (SceneObject* canvas = world().find("Canvas"); canvas && canvas->get<AudioSource>()) {
-        canvas->get<AudioSource>()->playOneShot(click1);
-    }
+    if (auto canvas = world().find<AudioSource>("Canvas", expect(*this))) canvas->playOneShot(click1);
     if (AudioSource* music = bgm.get()) music->play();
     if (const long long intersAd = remoteIntersAd(); intersAd != 0 && state && offerTestPasses()) offerTurn();
 
@@ -314,8 +308,7 @@ void restart::restt()
         world().instantiate(*start, {hd2pos, hd2quat});
     }
     if (state) world().time().setTimeScale(state->currentT);
-    SceneObject* shown = world().find("score");
-    if (auto* animator = shown ? shown->get<Animator>() : nullptr) animator->setEnabled(false);
+    if (auto animator = world().find<Animator>("score", expect(*this))) animator->setEnabled(false);
     startSequence(recol(), "recol");
     if (fcheck* controller = speedController()) controller->crthdspd();
 }

@@ -84,8 +84,7 @@ void startt::start()
 fcheck* startt::speedController()
 {
     if (!fck) {
-        SceneObject* sensor = world().find("fcheck");
-        if (auto* controller = sensor ? sensor->get<fcheck>() : nullptr) fck = controller->ref<fcheck>();
+        fck = world().find<fcheck>("fcheck", expect(*this));
     }
     return fck.get();
 }
@@ -105,12 +104,11 @@ int startt::stageToStream() const
 
 void startt::stopTitleStory()
 {
-    SceneObject* title = world().find("titleVesk");
-    if (auto* story = title ? title->get<loadStoryFull>() : nullptr) story->stopAllSequences();
+    // No story plays when the title is not showing.
+    if (auto story = world().find<loadStoryFull>("titleVesk")) story->stopAllSequences();
 }
 
 void startt::dimLensFlare()
 {
-    SceneObject* camera = world().find("Camera_bg");
-    if (auto* flare = camera ? camera->get<lensFlareCon>() : nullptr) flare->smdoff();
+    if (auto flare = world().find<lensFlareCon>("Camera_bg", expect(*this))) flare->smdoff();
 }
