@@ -101,8 +101,8 @@ void buttonX::close()
 
 void buttonX::startTitleIdleTimer()
 {
-    SceneObject* title = world().find("titleVesk");
-    if (auto* story = title ? title->get<loadStoryFull>() : nullptr) story->startSequence(story->waitNpop(), "waitNpop");
+    // No story plays when the title is not showing.
+    if (auto story = world().find<loadStoryFull>("titleVesk")) story->startSequence(story->waitNpop(), "waitNpop");
 }
 
 void buttonX::veskEndCong()
@@ -126,8 +126,7 @@ void buttonX::disActive()
     }
     if (world().find("title")) startTitleIdleTimer();
     if (object().name() == "extra") {
-        SceneObject* wall = world().find("rstWall");
-        if (auto* flow = wall ? wall->get<restart>() : nullptr) flow->clr();
+        if (auto flow = world().find<restart>("rstWall", expect(*this))) flow->clr();
     }
     close();
 }

@@ -26,24 +26,19 @@ const ClassInfo& miniWho::info()
 
 void miniWho::onCreate()
 {
-    SceneObject* marker = world().find("endOscr");
-    auto* spawner = marker ? marker->get<delNcre>() : nullptr;
-    dnc = spawner ? spawner->ref<delNcre>() : Ref<delNcre>{};
+    dnc = world().find<delNcre>("endOscr", expect(*this));
 }
 
 int miniWho::characterSets() const
 {
-    SceneObject* player = world().find("playerCube");
-    auto* controller = player ? player->get<MoveByPad>() : nullptr;
+    auto controller = world().find<MoveByPad>("playerCube", expect(*this));
     return controller ? static_cast<int>(controller->minis.size()) : 0;
 }
 
 void miniWho::onStart()
 {
-    SceneObject* canvas = world().find("Canvas");
-    SceneObject* panel = canvas ? canvas->findChild("title/item") : nullptr;
-    auto* shop = panel ? panel->get<uiItems>() : nullptr;
-    itm = shop ? shop->ref<uiItems>() : Ref<uiItems>{};
+    auto canvas = world().find<SceneObject>("Canvas", expect(*this));
+    itm = canvas ? canvas->find<uiItems>("title/item", expect(*this)) : Ref<uiItems>{};
 
     const eventCon* state = eventCon::instance();
     const int last = state ? character_icons::lastShown(state->minilang, characterSets()) : -1;

@@ -31,9 +31,7 @@ MoveByPad* sprTrans::controller() const { return object().get<MoveByPad>(); }
 void sprTrans::onCreate()
 {
     if (platform::Body2D* b = body()) orGravity = b->gravityScale;
-    platform::SceneObject* sensor = object().findChild("fcheck");
-    auto* speedControl = sensor ? sensor->get<fcheck>() : nullptr;
-    fc = speedControl ? speedControl->ref<fcheck>() : platform::Ref<fcheck>{};
+    fc = object().find<fcheck>("fcheck", platform::expect(*this));
 }
 
 void sprTrans::update()

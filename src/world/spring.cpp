@@ -25,9 +25,7 @@ const platform::ClassInfo& spring::info()
 
 void spring::onCreate()
 {
-    platform::SceneObject* canvas = world().find("Canvas");
-    auto* source = canvas ? canvas->get<platform::AudioSource>() : nullptr;
-    canau = source ? source->ref<platform::AudioSource>() : platform::Ref<platform::AudioSource>{};
+    canau = world().find<platform::AudioSource>("Canvas", platform::expect(*this));
 }
 
 void spring::onStart()

@@ -102,6 +102,5 @@ void toptg::endSpringFlight(platform::SceneObject& p) const
 
 void toptg::confirmFrontSensor() const
 {
-    auto* sensor = world().find("fcheck");
-    if (auto* controller = sensor ? sensor->get<fcheck>() : nullptr) controller->chechok = true;
+    if (auto controller = world().find<fcheck>("fcheck", platform::expect(*this))) controller->chechok = true;
 }

@@ -35,8 +35,7 @@ void zoomEvt_njb::onStart()
 {
     fow = Ofow = restingFieldOfView;
     if (!object().compareTag("Player") || world().random().range(0, 3) != 0) return;
-    platform::SceneObject* altitude = world().find("altitude");
-    const Score* height = altitude ? altitude->get<Score>() : nullptr;
+    auto height = world().find<Score>("altitude");  // hidden on the title
     if (height && height->alti < openingAltitude) startSequence("stybrFst");
 }
 
