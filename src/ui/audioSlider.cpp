@@ -45,8 +45,7 @@ void audioSlider::onEnable()
     if (!state || !box) return;
     const std::pair<const char*, float> sliders[] = {{"soundSlider", state->soundvol}, {"musicSlider", state->musicvol}};
     for (const auto& [name, level] : sliders) {
-        SceneObject* child = box->findChild(name);
-        if (auto* slider = child ? child->get<Slider>() : nullptr) slider->setValue(level);
+        if (auto slider = box->find<Slider>(name, expect(*this))) slider->setValue(level);
     }
 }
 

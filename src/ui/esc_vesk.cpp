@@ -117,8 +117,7 @@ void esc_vesk::openSure()
     SceneObject* sure = root ? root->findChild("aySure") : nullptr;
     if (sure) {
         // The question says what a yes does: quit the game, or leave the run.
-        SceneObject* message = sure->findChild("box/message");
-        if (auto* text = message ? message->get<LocalizedText>() : nullptr) {
+        if (auto text = sure->find<LocalizedText>("box/message", expect(*this))) {
             text->key = world().find("title") || ending ? "^sure_quit" : "^sure_leave";
             text->refresh();
         }
