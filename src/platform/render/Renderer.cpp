@@ -93,6 +93,9 @@ void Renderer::openWindow()
     // waits for a frame's drawing and frames would pile up in the driver.
     const char* video = SDL_GetCurrentVideoDriver();
     finishEachFrame_ = video && std::string_view(video) == "offscreen";
+    // SDL's software triangles turn a quad with other edge pixels than its
+    // software copy does; there a turned quad is copied on its own.
+    turnsInBatches_ = driverName() != "software";
     if (!options_.softwareFrame) {
         painter_ = presenter_;
         return;
@@ -323,10 +326,11 @@ void Renderer::drawQuad(const QuadDesc& quad)
     PixelRect src = quad.source ? PixelRect{s.rect.x + quad.source->x, s.rect.y + quad.source->y, quad.source->w,
                                             quad.source->h}
                                 : s.rect;
-    if (direct()) {
+    if (direct() && (turnsInBatches_ || std::fmod(quad.rotationDeg, 360.0f) == 0)) {
         queueQuad(s, quad, dst, src);
         return;
     }
+    flush();
     SDL_Texture* t = pages_[s.page].texture;
     Rgba8 tint = Rgba8::from(quad.tint);
     SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);

@@ -176,6 +176,7 @@ private:
     struct Batch;
     std::unique_ptr<Batch> batch_;
     int quadSubmissions_ = 0;
+    bool turnsInBatches_ = true;
     TextureId white_;
 };
 
