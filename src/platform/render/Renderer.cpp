@@ -28,9 +28,10 @@ SDL_FRect snapped(SDL_FRect r)
 
 SDL_FRect scaled(SDL_FRect r, float s) { return {r.x * s, r.y * s, r.w * s, r.h * s}; }
 
-// Small images share pages this size; a larger one gets a page of its own.
-constexpr int kPageSize = 1024;
-constexpr int kLargestShared = 512;
+// Small images share pages this size (the title needs a few); a larger one
+// gets a page of its own. Pages four times larger held 6 MB more on the title.
+constexpr int kPageSize = 512;
+constexpr int kLargestShared = 256;
 } // namespace
 
 struct Renderer::Batch {
