@@ -1,4 +1,5 @@
-// Synthesising every sound effect and tune the game ships, as the start-up does.
+// Synthesising every sound effect the game ships and preparing every tune (its distinct notes),
+// as the worker does; and mixing a device buffer of each tune, as the audio callback does.
 
 #include "platform/audio/MusicSequencer.hpp"
 #include "platform/audio/SoundSynth.hpp"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,14 +41,31 @@ void SynthesiseEveryClipAndTune(benchmark::State& state)
             }
         }
         for (const auto& tune : tunes) {
-            platform::Pcm pcm = tune.render();
-            audioSeconds += pcm.seconds();
-            benchmark::DoNotOptimize(pcm.samples.data());
+            auto prepared = tune.prepare();
+            audioSeconds += static_cast<double>(prepared->frames()) / platform::Pcm::kSampleRate;
+            benchmark::DoNotOptimize(prepared.get());
         }
     }
     state.counters["audioSeconds"] = audioSeconds;
 }
 BENCHMARK(SynthesiseEveryClipAndTune)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One device buffer (1024 frames) of every tune in turn, each from a place further on.
+void MixABufferOfATune(benchmark::State& state)
+{
+    std::vector<std::shared_ptr<const platform::Tune>> tunes;
+    for (const auto& file : filesIn("music")) tunes.push_back(platform::MusicSequencer::load(file.string()).prepare());
+    constexpr std::size_t kBuffer = 1024;
+    std::vector<float> out(2 * kBuffer);
+    std::size_t at = 0, next = 0;
+    for (auto _ : state) {
+        const platform::Tune& tune = *tunes[next++ % tunes.size()];
+        at = (at + 7 * kBuffer) % (tune.frames() - kBuffer);
+        tune.render(at, kBuffer, out.data());
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(MixABufferOfATune)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -46,7 +46,7 @@ void FrameLoop(benchmark::State& state)
         static_cast<double>(count) * static_cast<double>(state.iterations()),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(FrameLoop)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameLoop)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

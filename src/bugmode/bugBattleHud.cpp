@@ -1,6 +1,6 @@
 #include "bugmode/bugBattleHud.hpp"
 
-#include "bugmode/BattleWords.hpp"
+#include "world/CountedText.hpp"
 #include "core/eventCon.hpp"
 #include "world/SceneText.hpp"
 #include "world/Score.hpp"
@@ -20,7 +20,7 @@ const ClassInfo& bugBattleHud::info()
 void bugBattleHud::update()
 {
     const Score* score = points.get();
-    world_text::setTextOf(scoreLabel.get(), battle_words::counted("^bug_score", score ? score->score : 0));
+    world_text::setTextOf(scoreLabel.get(), counted_text::counted("^bug_score", score ? score->score : 0));
     const eventCon* state = eventCon::instance();
-    world_text::setTextOf(waveLabel.get(), battle_words::counted("^bug_wave", (state ? state->wavei : 0) + 1));
+    world_text::setTextOf(waveLabel.get(), counted_text::counted("^bug_wave", (state ? state->wavei : 0) + 1));
 }

@@ -1,6 +1,6 @@
 #include "bugmode/bugGameOver.hpp"
 
-#include "bugmode/BattleWords.hpp"
+#include "world/CountedText.hpp"
 #include "world/SceneText.hpp"
 #include "world/Score.hpp"
 
@@ -27,6 +27,6 @@ void bugGameOver::onStart()
     Store& store = world().store();
     best = std::max(store.getInt(bestKey), points);
     store.setInt(bestKey, best);
-    world_text::setTextOf(scoreLabel.get(), battle_words::counted("^bug_score", points));
-    world_text::setTextOf(bestLabel.get(), battle_words::counted("^bug_best", best));
+    world_text::setTextOf(scoreLabel.get(), counted_text::counted("^bug_score", points));
+    world_text::setTextOf(bestLabel.get(), counted_text::counted("^bug_best", best));
 }

@@ -1,6 +1,7 @@
 #include "bugmode/bugPlayerHealth.hpp"
 
 #include "core/eventCon.hpp"
+#include "fx/ReducedFlashing.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/physics3d/Collider3D.hpp"
 #include "platform/physics3d/Contact3D.hpp"
@@ -13,7 +14,6 @@ using namespace platform;
 namespace {
 constexpr Vec3 hurtFlashAt{-9, -2, -9.9f};
 constexpr Vec3 gameOverAt{-8.78f, -0.79f, -9.92f};
-constexpr int bossDamage = 30;
 constexpr int midBossDamage = 20;
 constexpr int bugDamage = 10;
 constexpr int bombBugDamage = 30;
@@ -34,6 +34,7 @@ const ClassInfo& bugPlayerHealth::info()
                                       .field("junaFalling", &bugPlayerHealth::junaFalling)
                                       .field("hurtForce", &bugPlayerHealth::hurtForce)
                                       .field("damageAmount", &bugPlayerHealth::damageAmount)
+                                      .field("bossDamage", &bugPlayerHealth::bossDamage)
                                       .field("healthBar", &bugPlayerHealth::healthBar)
                                       .field("lastHitTime", &bugPlayerHealth::lastHitTime)
                                       .field("healthScale", &bugPlayerHealth::healthScale)
@@ -169,6 +170,7 @@ Sequence bugPlayerHealth::shakeCamShotgun()
 
 Sequence bugPlayerHealth::shakeCamera(float reach)
 {
+    if (fx::reducedFlashing(world())) reach *= 0.25f;
     for (int move = 0; move < shakeMoves; ++move) {
         Random& random = world().random();
         if (SceneObject* camera = world().find("mainCamera")) {

@@ -46,6 +46,9 @@ public:
     platform::Asset<platform::SoundClip> junaFalling;
     float hurtForce = 10;
     float damageAmount = 10;
+    // A bite of the large boss (tag "Boss"); the battle's scene tunes it so
+    // that the start health outlasts a bite.
+    int bossDamage = 30;
     platform::Ref<platform::SpriteRenderer> healthBar;
     float lastHitTime = 0;
     platform::Vec3 healthScale{};

@@ -1,12 +1,16 @@
 #include "core/eventCon.hpp"
 
 #include "platform/services/Analytics.hpp"
+#include "platform/settings/DesktopSettings.hpp"
 #include "platform/services/Locale.hpp"
 #include "platform/ui/TextHolder.hpp"
+#include "platform/audio/AudioSystem.hpp"
 #include "ui/FlowerCounter.hpp"
+#include "ui/audioSlider.hpp"
 #include "ui/buttonSoundOx.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 platform::Ref<eventCon> eventCon::_instance;
@@ -106,6 +110,7 @@ const platform::ClassInfo& eventCon::info()
         .field("playCount", &eventCon::playCount)
         .field("playTotalCount", &eventCon::playTotalCount)
         .field("Bscore", &eventCon::Bscore)
+        .field("assisted", &eventCon::assisted)
         .field("Bwave", &eventCon::Bwave)
         .field("Balti", &eventCon::Balti)
         .field("killBugCount", &eventCon::killBugCount)
@@ -145,6 +150,18 @@ std::string gameLanguage(const std::string& systemCode)
 {
     return systemCode == "ko" || systemCode == "ja" ? systemCode : "en";
 }
+
+// A saved slider level in dB; anything else than a float from -80 to 0 is
+// logged and gives full level, the store keeping what it holds.
+float savedLevel(const platform::Store& store, const std::string& key)
+{
+    auto it = store.entries().find(key);
+    if (it == store.entries().end()) return 0;
+    const float* level = std::get_if<float>(&it->second.value);
+    if (level && std::isfinite(*level) && *level >= platform::Mixer::kSilentDecibels && *level <= 0) return *level;
+    platform::logLine("eventCon: the saved \"" + key + "\" is not a level from -80 to 0 dB; using 0 dB");
+    return 0;
+}
 } // namespace
 
 void eventCon::onCreate()
@@ -174,6 +191,9 @@ void eventCon::loadProgress()
     km = store.getInt("km");
     heartN = store.getInt("heartN");
     flowerN = store.getInt("flowerN");
+    // Written by DTsave; read back so that the sliders start where the player left them.
+    soundvol = savedLevel(store, "soundVol");
+    musicvol = savedLevel(store, "musicVol");
     korjsli = store.getFloat("korjsli");
     loclang = store.getString("localang");
     if (loclang.empty()) loclang = gameLanguage(platform::systemLanguage());
@@ -230,6 +250,10 @@ void eventCon::onStart()
 {
     platform::Store& store = world().store();
     soundOx = store.getString("sox");
+    if (platform::AudioSystem* audio = platform::AudioSystem::of(world())) {
+        audio->mixer().setFloat("soundVol", audioSlider::mixerLevel(soundvol));
+        audio->mixer().setFloat("musicVol", audioSlider::mixerLevel(musicvol));
+    }
 
     if (auto* toggle = world().find("ButtonSoundOx")) {
         if (auto* sound = toggle->get<buttonSoundOx>()) sound->refresh();
@@ -278,6 +302,12 @@ void eventCon::DTsave()
     if (world().find("title")) world().flushStore();
 
     logUsage();
+}
+
+void eventCon::markRunAssisted()
+{
+    const auto* settings = world().subsystem<platform::DesktopSettings>();
+    assisted = settings && settings->assisted();
 }
 
 void eventCon::reportScore(const char* leaderboard)

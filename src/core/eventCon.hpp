@@ -125,6 +125,9 @@ public:
     int playCount = 0;       // runs lost in this launch
     int playTotalCount = 0;  // runs lost over all launches
     int Bscore = 0;
+    // The run in play (or the last one) had an assist of the desktop settings
+    // on: it is saved and counted, but never posted to leaderboards or achievements.
+    bool assisted = false;
     int Bwave = 0;
     float Balti = 0;
     int killBugCount = 0;
@@ -144,6 +147,8 @@ public:
     // bestGsrv_vesk), flushes the store when the title is up, and logs the usage
     // summary to analytics.
     void DTsave();
+    // At every run start: the run is assisted when the desktop settings have an assist on.
+    void markRunAssisted();
     // Restores the saved stage sequence, then stageSet.
     void stagePlay();
     // Fills slot startStageN of stageString with a name of stage that the

@@ -7,9 +7,7 @@ using namespace platform;
 const ClassInfo& lensFlareCon::info()
 {
     static const ClassInfo info = ClassBuilder<lensFlareCon>("lensFlareCon")
-                                      .field("lf", &lensFlareCon::lf)
-                                      .field("orBright", &lensFlareCon::orBright)
-                                      .field("smdT", &lensFlareCon::smdT)
+                                      .fields()
                                       .operation("smdoff", &lensFlareCon::smdoff)
                                       .operation("rbright", &lensFlareCon::rbright)
                                       .operation("smdff", &lensFlareCon::smdff)

@@ -20,9 +20,10 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    platform::Ref<platform::LensFlare> lf;
-    float orBright = 0;
-    float smdT = 0.002f;  // brightness removed per frame
+    VESKELIN_FIELDS(lensFlareCon)
+    VESKELIN_FIELD(platform::Ref<platform::LensFlare>, lf)
+    VESKELIN_FIELD(float, orBright, 0)
+    VESKELIN_FIELD(float, smdT, 0.002f)  // brightness removed per frame
 
     // Dims away by smdT per frame.
     void smdoff();

@@ -39,7 +39,10 @@
 #include "ui/Destroyer_vesk.hpp"
 #include "ui/Gcont.hpp"
 #include "ui/audioCl.hpp"
+#include "ui/assistMark.hpp"
 #include "ui/audioSlider.hpp"
+#include "ui/controlsMenu.hpp"
+#include "ui/settingsMenu.hpp"
 #include "ui/aysRateme.hpp"
 #include "ui/bgm.hpp"
 #include "ui/buttonActive.hpp"
@@ -82,6 +85,7 @@
 #include "world/delNcre.hpp"
 #include "world/fcheck.hpp"
 #include "world/followCam2d.hpp"
+#include "world/hiddenOnTitle.hpp"
 #include "world/ranScaleNgo.hpp"
 #include "world/randomPositionBjp.hpp"
 #include "world/scoreTxt.hpp"
@@ -105,6 +109,7 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(hearts::info());
     registry.add(heartAdd::info());
     registry.add(fieldItem::info());
+    registry.add(hiddenOnTitle::info());
     registry.add(miniItems::info());
     registry.add(delNcre::info());
     registry.add(transport::info());
@@ -128,6 +133,9 @@ void registerGameClasses(platform::ClassRegistry& registry)
     registry.add(oneFireStart::info());
     registry.add(bgm::info());
     registry.add(audioSlider::info());
+    registry.add(settingsMenu::info());
+    registry.add(controlsMenu::info());
+    registry.add(assistMark::info());
     registry.add(buttonSoundOx::info());
     registry.add(audioCl::info());
     registry.add(fader::info());

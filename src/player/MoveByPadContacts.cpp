@@ -5,12 +5,14 @@
 #include "player/MoveByPad.hpp"
 
 #include "core/eventCon.hpp"
+#include "fx/ReducedFlashing.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/physics2d/Body2D.hpp"
 #include "platform/physics2d/BoxCollider2D.hpp"
 #include "platform/physics2d/Contact2D.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "platform/settings/DesktopSettings.hpp"
 #include "player/PlayerLookups.hpp"
 #include "player/miniItems.hpp"
 #include "world/Score.hpp"
@@ -67,6 +69,12 @@ void MoveByPad::hitByEnemy()
 {
     ht = liveHearts();
     if (ht.empty()) return;
+    // The no-damage assist: the hit is felt (sound, blink, kick) but costs nothing.
+    if (const auto* settings = world().subsystem<DesktopSettings>(); settings && settings->assistNoDamage()) {
+        if (auto* source = object().get<AudioSource>()) source->playOneShot(owo);
+        startSequence(hited(), "hited");
+        return;
+    }
     SceneObject* wingItem = wing.get();
     if (wingItem && wingItem->activeInHierarchy()) {
         wig = true;
@@ -126,9 +134,11 @@ Sequence MoveByPad::hited()
     if (object().layer() != knockedOutLayer) object().setLayer(blinkLayer);
     std::vector<Ref<SpriteRenderer>> sprts;
     for (SpriteRenderer* sprite : object().getAllInChildren<SpriteRenderer>()) sprts.push_back(sprite->ref<SpriteRenderer>());
+    // Reduced flashing keeps the character in sight through the blink's safe time.
+    const bool steady = fx::reducedFlashing(world());
     auto showAll = [&](bool shown) {
         for (const auto& sprite : sprts) {
-            if (SpriteRenderer* s = sprite.get()) s->setEnabled(shown);
+            if (SpriteRenderer* s = sprite.get()) s->setEnabled(shown || steady);
         }
     };
     for (int i = 0; i < blinks; ++i) {

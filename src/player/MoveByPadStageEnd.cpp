@@ -5,6 +5,7 @@
 #include "player/MoveByPad.hpp"
 
 #include "core/eventCon.hpp"
+#include "fx/ReducedFlashing.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/fx/ParticleSystem.hpp"
 #include "platform/physics2d/Body2D.hpp"
@@ -177,7 +178,7 @@ void MoveByPad::winCharacter(SceneObject& goal)
     if (SceneObject* holder = world().find("fieldObjs")) {
         if (SceneObject* fireworks = holder->findChild("Fireworks_gam_round")) {
             fireworks->setActive(true);
-            if (auto* particles = fireworks->get<ParticleSystem>()) particles->emissionEnabled = true;
+            if (auto* particles = fireworks->get<ParticleSystem>()) particles->emissionEnabled = !fx::reducedFlashing(world());
         }
     }
     setChildActive(world(), "eftxts", "banga", true);

@@ -1,6 +1,6 @@
 #include "player/PlayerLookups.hpp"
 
-#include "platform/app/WorldLoadContext.hpp"
+#include "platform/scene/WorldLoadContext.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/scene/SceneObject.hpp"
 

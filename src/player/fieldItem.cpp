@@ -43,9 +43,7 @@ void fieldItem::onCreate()
 {
     // A rate of 0 gives no range to draw from: the item stays.
     if (ranAppear && ranRate > 0 && world().random().range(0, ranRate) == 0) world().destroy(object());
-    SceneObject* score = world().find("score");
-    Score* points = score ? score->get<Score>() : nullptr;
-    scr = points ? points->ref<Score>() : Ref<Score>{};
+    scr = world().find<Score>("score", expect(*this));
 }
 
 void fieldItem::onStart()

@@ -14,6 +14,7 @@
 #include "services/AdManager.hpp"
 #include "services/cloudRemocon.hpp"
 #include "world/Score.hpp"
+#include "world/CountedText.hpp"
 #include "world/SceneText.hpp"
 #include "world/delNcre.hpp"
 #include "world/fcheck.hpp"
@@ -165,6 +166,7 @@ void restart::showTeaser(MoveByPad& character)
 void restart::rest()
 {
     eventCon* state = eventCon::instance();
+    if (state) state->markRunAssisted();
     colok = true;
     if (SceneObject* canvas = world().find("Canvas"); canvas && canvas->get<AudioSource>()) {
         canvas->get<AudioSource>()->playOneShot(click1);
@@ -284,7 +286,7 @@ void restart::resetScore()
     SceneObject* shown = world().find("score");
     if (!shown) return;
     if (auto* points = shown->get<Score>()) points->score = 0;
-    world_text::setTextOf(shown, "Score: 0");
+    world_text::setTextOf(shown, counted_text::counted("^hud_score", 0));
     if (auto* animator = shown->get<Animator>()) animator->setEnabled(false);
 }
 
@@ -339,6 +341,7 @@ void restart::clr()
         return;
     }
     world().time().setTimeScale(state->currentT);
+    state->markRunAssisted();
     state->diffN = 0;
     state->hdframeN += 1;
     delNcre* chunks = spawner();

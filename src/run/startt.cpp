@@ -8,6 +8,7 @@
 #include "run/RunScene.hpp"
 #include "ui/bgm.hpp"
 #include "ui/loadStoryFull.hpp"
+#include "world/CountedText.hpp"
 #include "world/SceneText.hpp"
 #include "world/delNcre.hpp"
 #include "world/fcheck.hpp"
@@ -33,10 +34,8 @@ const ClassInfo& startt::info()
 void startt::onCreate()
 {
     if (SceneObject* music = world().find("bgm")) bgm = music->ref();
-    SceneObject* marker = world().find("endOscr");
-    if (auto* chunks = marker ? marker->get<delNcre>() : nullptr) dnc = chunks->ref<delNcre>();
-    SceneObject* sensor = world().find("fcheck");
-    if (auto* controller = sensor ? sensor->get<fcheck>() : nullptr) fck = controller->ref<fcheck>();
+    dnc = world().find<delNcre>("endOscr", expect(*this));
+    fck = world().find<fcheck>("fcheck", expect(*this));
 }
 
 void startt::update()
@@ -52,10 +51,10 @@ void startt::start()
         source->playOneShot(sts, 0.5f);
     }
     stopTitleStory();
-    SceneObject* character = world().find("playerCube");
-    if (auto* controller = character ? character->get<MoveByPad>() : nullptr) controller->setEnabled(true);
+    if (eventCon* state = eventCon::instance()) state->markRunAssisted();
+    if (auto controller = world().find<MoveByPad>("playerCube", expect(*this))) controller->setEnabled(true);
     run_scene::setChildActive("Canvas", "stage", true);
-    world_text::setTextOf(world().find("score"), "Score: 0");
+    world_text::setTextOf(world().find("score"), counted_text::counted("^hud_score", 0));
     run_scene::setChildActive("Canvas", "ButtonShare", true);
     if (delNcre* chunks = dnc.get()) {
         chunks->hdframeChan(stageToStream());

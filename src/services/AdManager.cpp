@@ -13,6 +13,7 @@
 #include "platform/ui/UiButton.hpp"
 #include "services/AdIds.hpp"
 #include "services/HeartReward.hpp"
+#include "services/netAdCall_vesk.hpp"
 #include "services/cloudRemocon.hpp"
 
 #include <charconv>
@@ -88,7 +89,13 @@ void AdManager::subscribe()
     RewardVideo::Events events;
     events.loaded = [self] {
         log().line("HandleRewardBasedVideoLoaded event received");
-        if (AdManager* m = self.get()) m->rwdAdLoaded = true;
+        if (AdManager* m = self.get()) {
+            m->rwdAdLoaded = true;
+            // Buttons shown before the video was ready turn on now.
+            for (netAdCall_vesk* button : m->world().findAll<netAdCall_vesk>()) {
+                if (button->isActiveAndEnabled()) m->readyRwd(button->object().name());
+            }
+        }
     };
     events.failedToLoad = [](const std::string& message) { log().line("Rewarded video ad failed to load: " + message); };
     events.opening = [] { log().line("HandleRewardBasedVideoOpened event received"); };
@@ -152,6 +159,8 @@ void AdManager::bosang()
         heart_reward::grant(world(), effect, object().position(), object().rotation());
     } else if (bName == "rewardAd" || bName == "inters30") {
         startSequence(rwdCoin(ran), "rwdCoin");
+        // The flower video's own item ("rr_reward") shows while its flowers count up.
+        if (bName == "rewardAd") startSequence(bosangEft(bName), "bosangEft");
         amoun = ran;
         if (state) {
             state->flowerN += amoun;

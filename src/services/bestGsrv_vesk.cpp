@@ -58,9 +58,17 @@ void bestGsrv_vesk::onCreate()
     if (!mWaitingForAuth) game_services::signIn(*this);
 }
 
+bool bestGsrv_vesk::keptLocal(const std::string& what) const
+{
+    const eventCon* state = eventCon::instance();
+    if (!state || !state->assisted) return false;
+    logLine("game services: " + what + " of an assisted run stays local");
+    return true;
+}
+
 void bestGsrv_vesk::reggsrv(std::string name)
 {
-    if (world().find("ngsrv")) return;
+    if (world().find("ngsrv") || keptLocal("the score \"" + name + "\"")) return;
     if (world().find("title") && regck <= 1) {
         if (!game_services::signedIn()) {
             game_services::activate();
@@ -85,7 +93,7 @@ void bestGsrv_vesk::reggsrv(std::string name)
 
 void bestGsrv_vesk::achiever(std::string ach)
 {
-    if (!game_services::signedIn()) return;
+    if (!game_services::signedIn() || keptLocal("the achievement \"" + ach + "\"")) return;
     const auto& ids = achievementIds();
     if (auto found = ids.find(ach); found != ids.end()) {
         game_services::platformOrNull()->reportProgress(found->second, 100.0, {});

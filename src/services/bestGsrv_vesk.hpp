@@ -1,7 +1,8 @@
 #pragma once
 // On "starter": signs a new player in to the game-services platform and posts
 // the best values and achievements the other parts of the game report. Every
-// report is fire-and-forget; nothing happens while signed out.
+// report is fire-and-forget; nothing happens while signed out, nor for a run
+// played with an assist (eventCon.assisted), which stays the player's own.
 //
 // Hooks:
 //   onCreate  signs in, unless two or more runs were played or someone is signed in
@@ -39,4 +40,8 @@ public:
     void reggsrv(std::string name);
     // Unlocks an achievement by its key and marks eventCon.achOk.
     void achiever(std::string ach);
+
+private:
+    // While eventCon.assisted, nothing is posted (one log line per report).
+    bool keptLocal(const std::string& what) const;
 };

@@ -2,6 +2,7 @@
 
 #include "core/eventCon.hpp"
 #include "platform/audio/AudioSystem.hpp"
+#include "platform/ui/Slider.hpp"
 
 using namespace platform;
 
@@ -35,11 +36,24 @@ void audioSlider::Star()
     musicVol(0);
 }
 
+float audioSlider::mixerLevel(float level) { return level < lowestLevel ? Mixer::kSilentDecibels : level; }
+
+void audioSlider::onEnable()
+{
+    const eventCon* state = eventCon::instance();
+    SceneObject* box = object().findChild("box");
+    if (!state || !box) return;
+    const std::pair<const char*, float> sliders[] = {{"soundSlider", state->soundvol}, {"musicSlider", state->musicvol}};
+    for (const auto& [name, level] : sliders) {
+        SceneObject* child = box->findChild(name);
+        if (auto* slider = child ? child->get<Slider>() : nullptr) slider->setValue(level);
+    }
+}
+
 void audioSlider::setLevel(const char* parameter, float soundlevel, bool& first, float eventCon::*kept)
 {
     eventCon* state = eventCon::instance();
-    float level = first && state ? state->*kept : soundlevel;
-    if (level < lowestLevel) level = Mixer::kSilentDecibels;
+    float level = mixerLevel(first && state ? state->*kept : soundlevel);
     if (Mixer* mixer = masterMixer()) mixer->setFloat(parameter, level);
     if (state) state->*kept = level;
     first = false;

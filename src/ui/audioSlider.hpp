@@ -8,6 +8,7 @@
 // The first call of each after the object is made, or after Star, applies the
 // level kept in the game state instead of its argument, so a new slider object
 // starts from the player's earlier choice rather than from its own position.
+// The game state reads the levels saved at the last DTsave when it starts.
 
 #include "platform/Engine.hpp"
 
@@ -23,6 +24,8 @@ public:
     const platform::ClassInfo& classInfo() const override { return info(); }
 
     static constexpr float lowestLevel = -24;  // dB; anything lower is off
+    // The mixer's level for a slider level: below lowestLevel, silent.
+    static float mixerLevel(float level);
 
     // The world's one mixer (the AudioSystem's), or nullptr in a world
     // without audio; the scene makes no mixer object of its own.
@@ -34,6 +37,10 @@ public:
     void musicVol(float soundlevel);
     // Makes both levels apply the kept ones again, at once.
     void Star();
+
+    // Opening the panel puts both sliders ("box/soundSlider", "box/musicSlider")
+    // at the levels kept in the game state, so they show the player's choice.
+    void onEnable() override;
 
 private:
     void setLevel(const char* parameter, float soundlevel, bool& first, float eventCon::*kept);

@@ -14,6 +14,7 @@
 #include "ui/miniWho.hpp"
 #include "ui/pauseBt.hpp"
 #include "world/Score.hpp"
+#include "world/CountedText.hpp"
 #include "world/SceneText.hpp"
 #include "world/delNcre.hpp"
 
@@ -65,7 +66,8 @@ void esc_vesk::onStart()
 void esc_vesk::update()
 {
     auto* input = world().subsystem<InputSystem>();
-    if (input && (input->getButtonDown("back") || input->getButtonDown("menu"))) quit();
+    // On the desktop the menu button (P, Start) pauses instead (pauseBt).
+    if (input && input->getButtonDown("back")) quit();
 }
 
 esc_vesk::BackState esc_vesk::backState() const
@@ -176,7 +178,7 @@ void esc_vesk::resetScore()
     if (!shown) return;
     const eventCon* state = eventCon::instance();
     if (auto* points = shown->get<Score>()) points->score = 0;
-    if (state) world_text::setTextOf(shown, "Best Score: " + std::to_string(state->Bscore));
+    if (state) world_text::setTextOf(shown, counted_text::counted("^hud_best_score", state->Bscore));
     if (auto* highlight = shown->get<Animator>()) highlight->setEnabled(false);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The back key, on the scene object "esc". Every frame in which the back key
-// (Escape, gamepad east or back) or the menu key went down, quit() closes the
-// topmost thing that is open, in this order of states (the first that holds):
+// (Escape, gamepad east or back) went down, quit() closes the topmost thing
+// that is open, in this order of states (the first that holds). The phone's
+// menu key, Start on a pad, pauses on the desktop instead (see pauseBt).
 //
 //   Panel          an object tagged "UIs" is shown     hide it
 //   Story          "story_full" is shown               disActive of the buttonX on "stfBg"

@@ -2,6 +2,8 @@
 
 #include "core/eventCon.hpp"
 #include "platform/audio/AudioSystem.hpp"
+#include "platform/input/InputSystem.hpp"
+#include "platform/settings/DesktopSettings.hpp"
 #include "ui/UiClick.hpp"
 
 using namespace platform;
@@ -21,13 +23,50 @@ void pauseBt::setMusic(float decibels)
     if (AudioSystem* audio = AudioSystem::of(world())) audio->mixer().setFloat(musicParameter, decibels);
 }
 
+SceneObject* pauseBt::overlay() const
+{
+    SceneObject* set = object().parent();
+    return set ? set->findChild(overlayName) : nullptr;
+}
+
+bool pauseBt::running() const
+{
+    if (object().name() != pauseButtonName || world().time().timeScale() == 0) return false;
+    SceneObject* shown = overlay();
+    return !shown || !shown->activeSelf();
+}
+
+void pauseBt::update()
+{
+    auto* input = world().subsystem<InputSystem>();
+    if (object().name() != pauseButtonName || !input || !input->getButtonDown("menu")) return;
+    SceneObject* shown = overlay();
+    auto* resume = shown && shown->activeSelf() ? shown->get<pauseBt>() : nullptr;
+    if (resume) {
+        resume->pause();
+    } else if (running()) {
+        pause();
+    }
+}
+
+void pauseBt::onApplicationFocus(bool focused)
+{
+    if (focused) return;
+    auto* settings = world().subsystem<DesktopSettings>();
+    if (settings && settings->pauseOnFocusLoss() && running()) pause();
+}
+
+void pauseBt::onApplicationPause(bool paused)
+{
+    if (paused) onApplicationFocus(false);
+}
+
 void pauseBt::pause()
 {
     ui_click::playOnRoot(*this, click);
     if (object().name() == pauseButtonName) {
         world().time().setTimeScale(0);
-        SceneObject* set = object().parent();
-        if (SceneObject* overlay = set ? set->findChild(overlayName) : nullptr) overlay->setActive(true);
+        if (SceneObject* shown = overlay()) shown->setActive(true);
         setMusic(Mixer::kSilentDecibels);
         return;
     }

@@ -5,6 +5,12 @@
 // "music" at -80 dB); on any other object (the overlay) it restores the time
 // scale to eventCon.currentT, sets "music" back to 0 dB and hides the overlay.
 // Called by both buttons and by the back key (esc_vesk).
+//
+// On the desktop the pause button's behaviour also answers the pause button
+// of the keyboard or gamepad ("menu": P, Start), which pauses and resumes,
+// and, when the desktop setting pauseOnFocusLoss is on, pauses a running game
+// whose window loses focus or is minimised; coming back leaves it paused.
+// Neither pauses a game whose time is already stopped (a panel holds it).
 
 #include "platform/Engine.hpp"
 #include "platform/audio/SoundClip.hpp"
@@ -25,6 +31,13 @@ public:
 
     void pause();
 
+    void update() override;
+    void onApplicationFocus(bool focused) override;
+    void onApplicationPause(bool paused) override;
+
 private:
+    // On the pause button, while its run plays: the overlay, or nullptr when paused.
+    bool running() const;
+    platform::SceneObject* overlay() const;
     void setMusic(float decibels);
 };

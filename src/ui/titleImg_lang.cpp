@@ -10,7 +10,7 @@ const ClassInfo& titleImg_lang::info()
     return info;
 }
 
-void titleImg_lang::onStart()
+void titleImg_lang::show()
 {
     const eventCon* state = eventCon::instance();
     const bool korean = state && state->loclang == "ko";

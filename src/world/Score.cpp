@@ -3,6 +3,7 @@
 #include "core/eventCon.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "world/CountedText.hpp"
 #include "world/SceneText.hpp"
 #include "world/delNcre.hpp"
 
@@ -61,7 +62,7 @@ void Score::onCreate()
     if (auto* marker = world().find("endOscr")) dnc = marker->ref();
     if (auto* chBar = world().find("chBar")) bar = chBar->ref();
     const auto* state = eventCon::instance();
-    if (object().name() == "score" && state) showText("Best Score: " + std::to_string(state->Bscore));
+    if (object().name() == "score" && state) showText(counted_text::counted("^hud_best_score", state->Bscore));
 }
 
 void Score::scrup()
@@ -87,7 +88,7 @@ platform::Sequence Score::dururuk()
         co_await startSequence(plainCountUp());
     }
     if (world().find("title") && eventCon::instance()) {
-        showText("Best Score: " + std::to_string(eventCon::instance()->Bscore));
+        showText(counted_text::counted("^hud_best_score", eventCon::instance()->Bscore));
     }
 }
 
@@ -95,12 +96,12 @@ platform::Sequence Score::plainCountUp()
 {
     while (previousScore < score && !world().find("title")) {
         tick();
-        showText("Score: " + std::to_string(previousScore));
+        showText(counted_text::counted("^hud_score", previousScore));
         ++previousScore;
         co_await platform::waitGame(0.1);
         co_await platform::nextFrame();
     }
-    showText("Score: " + std::to_string(score));
+    showText(counted_text::counted("^hud_score", score));
     if (auto* scoreText = world().find("score")) {
         if (auto* animator = scoreText->get<platform::Animator>()) animator->setEnabled(false);
     }
@@ -110,7 +111,7 @@ platform::Sequence Score::bestCountUp()
 {
     while (previousScore < score) {
         tick();
-        showText("Best: " + std::to_string(previousScore));
+        showText(counted_text::counted("^hud_best", previousScore));
         ++previousScore;
         if (auto* state = eventCon::instance()) state->raiseBest(score);
         co_await platform::waitGame(1.0);
@@ -118,7 +119,9 @@ platform::Sequence Score::bestCountUp()
     }
     // A run abandoned during the count-up resets the score to 0: the best stays.
     if (auto* state = eventCon::instance()) state->raiseBest(score);
-    showText("Best: " + std::to_string(score));
+    showText(counted_text::counted("^hud_best", score));
+    // A run abandoned meanwhile is back on the title, whose best label rests.
+    if (world().find("title")) co_return;
     if (auto* scoreText = world().find("score")) {
         if (auto* animator = scoreText->get<platform::Animator>(); animator && !animator->enabled()) animator->setEnabled(true);
     }
@@ -162,7 +165,7 @@ void Score::settleCountUp()
     stopAllSequences();
     const auto* state = eventCon::instance();
     previousScore = score;
-    showText((state && state->Bscore == score ? "Best: " : "Score: ") + std::to_string(score));
+    showText(counted_text::counted(state && state->Bscore == score ? "^hud_best" : "^hud_score", score));
 }
 
 platform::Sequence Score::rstbar()

@@ -8,7 +8,7 @@
 // reaches score.
 //
 // Hooks:
-//   onCreate  looks up "endOscr" and "chBar"; "score" shows "Best Score: " and the best
+//   onCreate  looks up "endOscr" and "chBar"; "score" shows "Best Score: " (in the current language) and the best
 
 #include "platform/Engine.hpp"
 #include "platform/audio/SoundClip.hpp"

@@ -4,8 +4,6 @@
 #include "platform/anim/Animator.hpp"
 #include "platform/physics2d/Contact2D.hpp"
 #include "platform/render/Drawable.hpp"
-#include "platform/render/RenderSystem.hpp"
-#include "platform/render/TextCache.hpp"
 #include "world/SceneText.hpp"
 #include "world/Score.hpp"
 
@@ -79,7 +77,7 @@ void delNcre::onStart()
 void delNcre::onTriggerBegin(const platform::Contact2D& contact)
 {
     if (contact.object && contact.object->compareTag("hurdleSet")) pass(*contact.object);
-    if (world().time().frameCount() % trimEveryFrames == 0) trimTextCache();
+    if (world().time().frameCount() % trimEveryFrames == 0) world().reclaimMemory();
 }
 
 void delNcre::pass(platform::SceneObject& chunk)
@@ -191,12 +189,6 @@ void delNcre::setUpDoor(platform::SceneObject& character, float x)
     if (!blocks || !end) return;
     auto& closing = world().instantiate(*blocks, {.position = platform::Vec3{x, blocksY, 0}, .rotation = object().rotation()});
     closing.setParent(end, true);
-}
-
-void delNcre::trimTextCache()
-{
-    auto* render = world().subsystem<platform::RenderSystem>();
-    if (render && render->isOpen()) render->text().trimCache();
 }
 
 platform::Behaviour* delNcre::playerController() const

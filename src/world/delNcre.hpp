@@ -62,7 +62,6 @@ private:
     void dressNewCharacter(platform::SceneObject& character, const std::vector<std::string>& sets);
     void giveCharacterSet(platform::SceneObject& character, const std::string& set);
     void setUpDoor(platform::SceneObject& character, float x);
-    void trimTextCache();
     // The player's character animation sets (their names) and exit-door
     // sprite name, read by field name from its controller "MoveByPad".
     std::optional<std::vector<std::string>> playerCharacterSets() const;

@@ -14,10 +14,7 @@ constexpr int dragPercent = 20;
 const ClassInfo& swipeInput::info()
 {
     static const ClassInfo info = ClassBuilder<swipeInput>("swipeInput")
-                                      .field("fp", &swipeInput::fp)
-                                      .field("lp", &swipeInput::lp)
-                                      .field("dragDistance", &swipeInput::dragDistance)
-                                      .field("touchPositions", &swipeInput::touchPositions)
+                                      .fields()
                                       .build();
     return info;
 }

@@ -21,10 +21,11 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    platform::Vec3 fp{};  // first position of the swipe
-    platform::Vec3 lp{};  // last position
-    float dragDistance = 0;
-    std::vector<platform::Vec3> touchPositions;
+    VESKELIN_FIELDS(swipeInput)
+    VESKELIN_FIELD(platform::Vec3, fp)  // first position of the swipe
+    VESKELIN_FIELD(platform::Vec3, lp)  // last position
+    VESKELIN_FIELD(float, dragDistance, 0)
+    VESKELIN_FIELD(std::vector<platform::Vec3>, touchPositions)
 
     void onCreate() override;
     void onStart() override;

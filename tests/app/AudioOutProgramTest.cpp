@@ -189,3 +189,29 @@ TEST_F(AudioOut, APannedEffectIsHeardOnItsSide)
     const std::size_t c = firstDifference(centredQuiet, centred);
     EXPECT_NEAR(energy(centredQuiet, centred, c, c + 22050, 0) / energy(centredQuiet, centred, c, c + 22050, 1), 1.0, 0.05);
 }
+
+TEST_F(AudioOut, ASoundPlayedAtAPlaceIsHeardFromItsSideOfTheView)
+{
+    // The title's camera shows x from about -2.3 to 3.7 around 0.67.
+    const Wav quiet = record("quiet", kCloseStory + "3.0 app quit\n");
+    struct Case {
+        const char* name;
+        double x;
+        double leftOverRight; // at least (or at most, when under 1)
+    };
+    const Case cases[] = {{"left", -1.6, 3.0}, {"right", 2.9, 1 / 3.0}, {"middle", 0.67, 1.0}};
+    for (const Case& c : cases) {
+        const Wav heard = record(c.name, kCloseStory + "1.0 move bgm " + std::to_string(c.x) + " 0\n" +
+                                             "2.0 call bgm:AudioSource playHere blip\n3.0 app quit\n");
+        const std::size_t at = firstDifference(quiet, heard);
+        ASSERT_LT(at, heard.frames()) << c.name << " is heard";
+        const double ratio = energy(quiet, heard, at, at + 22050, 0) / energy(quiet, heard, at, at + 22050, 1);
+        if (c.leftOverRight > 1) EXPECT_GT(ratio, c.leftOverRight) << c.name;
+        else if (c.leftOverRight < 1) EXPECT_LT(ratio, c.leftOverRight) << c.name;
+        else EXPECT_NEAR(ratio, 1.0, 0.05) << c.name;
+        EXPECT_GT(std::min(energy(quiet, heard, at, at + 22050, 0), energy(quiet, heard, at, at + 22050, 1)), 0.0)
+            << c.name << ": both sides hear it";
+    }
+    const Wav far = record("far", kCloseStory + "1.0 move bgm -40 0\n2.0 call bgm:AudioSource playHere blip\n3.0 app quit\n");
+    EXPECT_EQ(firstDifference(quiet, far), far.frames()) << "far out of view, nothing is heard";
+}

@@ -33,6 +33,17 @@ TEST(CharacterShopRun, TheListPicksTheCharacterTheShopDressesItAndItsStageStarts
     EXPECT_EQ(bought["settings"]["flowerN"]["value"], 12);
     EXPECT_EQ(objectAt(bought, "Canvas/flower/coinN")["text"], "12");
     EXPECT_TRUE(objectAt(bought, "Canvas/title/miniminiScroll View/band/miniChaIcons/2/itms/1")["activeSelf"]);
+    // The preview bobs on its "bubble" set, keeps the item's picture, and the
+    // mark it becomes stands still at its rest size.
+    const std::string icons = "Canvas/title/miniminiScroll View/band/miniChaIcons/";
+    const auto preview = dump("preview_a");
+    const auto& bobbing = objectAt(preview, icons + "2/isgo");
+    EXPECT_GT(bobbing["scale"][0].get<float>(), 1.03f);
+    EXPECT_EQ(bobbing["behaviours"]["Image"]["sprite"], "shop_bubble");
+    const auto& mark = objectAt(bought, icons + "2/itms/1");
+    EXPECT_FLOAT_EQ(mark["scale"][0].get<float>(), 1);
+    EXPECT_EQ(mark["behaviours"]["Animator"]["enabled"], false);
+    EXPECT_EQ(mark["behaviours"]["Image"]["sprite"], "shop_bubble");
 
     const auto refused = dump("already");
     EXPECT_EQ(refused["state"]["flowerN"], 12);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -97,6 +98,11 @@ TEST(PlacementsInPlay, TheTitlesFlowerVideoCountsItsFlowersUpOnTheCounterAndClea
     int gems = 0;
     for (const auto& o : after["objects"]) gems += o["path"] == "basic/rr_gem_rwd(Clone)";
     EXPECT_EQ(gems, 0) << "the gems went again";
+    int gemsCounting = 0;
+    for (const auto& o : counting["objects"]) gemsCounting += o["path"] == "basic/rr_gem_rwd(Clone)";
+    EXPECT_GT(gemsCounting, 0) << "gems fly while it counts";
+    EXPECT_TRUE(active(counting, "basic/rollobj/objitemui/ptc")) << "the reward's item shows, sparkling";
+    EXPECT_FALSE(hasObject(after, "basic/rollobj/objitemui")) << "and goes";
     expectShot(run, "coin_counter");
 }
 
@@ -147,4 +153,69 @@ TEST(PlacementsInPlay, TheVolumePanelStopsTheTitlesCourseWhileOpenAndTheListMark
     EXPECT_EQ(title["timeScale"], 20);
     EXPECT_EQ(open["timeScale"], 0) << "the panel stops game time";
     EXPECT_EQ(closed["timeScale"], 20) << "and gives the base time scale back";
+}
+
+TEST(PlacementsInPlay, HighlightsPlayAndComeToRestWhenSwitchedOff)
+{
+    const ScenarioRun run("highlights_look");
+    ASSERT_EQ(run.result().exitCode, 0) << run.result().output;
+    auto scale = [&](const json& dump, const char* path) { return objectAt(dump, path)["scale"][0].get<float>(); };
+    auto lit = [&](const json& dump, const char* path) { return objectAt(dump, path)["behaviours"]["Animator"]["enabled"].get<bool>(); };
+    auto blue = [&](const json& dump) { return objectAt(dump, "Canvas/score")["behaviours"]["Text"]["color"][2].get<float>(); };
+
+    EXPECT_LT(scale(run.dump("title_pop"), "Canvas/title"), 0.99f) << "the title pops in as the story closes";
+    EXPECT_FLOAT_EQ(scale(run.dump("title_rest"), "Canvas/title"), 1);
+    EXPECT_EQ(objectAt(run.dump("title_rest"), "Canvas/title")["behaviours"]["Animator"]["animationSet"], "title");
+
+    float bluest = 1;
+    for (const char* name : {"best_a", "best_b", "best_c", "best_d"}) {
+        const auto dump = run.dump(name);
+        EXPECT_EQ(objectAt(dump, "Canvas/score")["text"].get<std::string>().rfind("Best: ", 0), 0u) << name;
+        EXPECT_TRUE(lit(dump, "Canvas/score")) << name;
+        bluest = std::min(bluest, blue(dump));
+    }
+    EXPECT_LT(bluest, 0.5f) << "the best's label flashes gold";
+    const auto back = run.dump("back_title");
+    EXPECT_FALSE(lit(back, "Canvas/score")) << "the abandoned run's count-up does not light it again";
+    EXPECT_FLOAT_EQ(blue(back), 1) << "white at rest";
+
+    float leaderboard = 1;
+    float achievements = 1;
+    for (const char* name : {"glow_a", "glow_b", "glow_c", "glow_d"}) {
+        const auto dump = run.dump(name);
+        EXPECT_TRUE(lit(dump, "Canvas/title/leaderb")) << name;
+        EXPECT_TRUE(lit(dump, "Canvas/title/achiev")) << name;
+        leaderboard = std::max(leaderboard, scale(dump, "Canvas/title/leaderb"));
+        achievements = std::max(achievements, scale(dump, "Canvas/title/achiev"));
+    }
+    EXPECT_GT(leaderboard, 1.03f) << "the leaderboard button glows";
+    EXPECT_GT(achievements, 1.03f) << "the achievement button glows";
+    const auto off = run.dump("glow_off");
+    EXPECT_FALSE(lit(off, "Canvas/title/leaderb"));
+    EXPECT_FLOAT_EQ(scale(off, "Canvas/title/leaderb"), 1) << "pressed: back at rest";
+    EXPECT_TRUE(lit(off, "Canvas/title/achiev"));
+    for (const char* shot : {"title_pop", "best_pulse", "best_rest", "buttons_glow", "glow_off"}) expectShot(run, shot);
+}
+
+TEST(PlacementsInPlay, TheLargeBossReachesThePlayerAndTheFightWithItLasts)
+{
+    const ScenarioRun run("boss_fight", "--scene killBugEvent --seed 3");
+    ASSERT_EQ(run.result().exitCode, 0) << run.result().output;
+    auto bossX = [](const json& dump) { return objectAt(dump, "bossBugHulk(Clone)")["position"][0].get<float>(); };
+    auto health = [](const json& dump) { return objectAt(dump, "player")["behaviours"]["bugPlayerHealth"]["health"].get<float>(); };
+    const float playerX = objectAt(run.dump("boss_coming"), "player")["position"][0].get<float>();
+    const auto coming = run.dump("boss_coming");
+    const auto met = run.dump("boss_met");
+    const auto back = run.dump("boss_backs_off");
+    const auto again = run.dump("boss_again");
+    EXPECT_GT(bossX(coming), playerX + 3) << "on its way, past where the old rock stopped it";
+    EXPECT_FLOAT_EQ(health(coming), 53);
+    EXPECT_LT(bossX(met), playerX + 1.5f) << "at the player";
+    EXPECT_FLOAT_EQ(health(met), 53 - 8) << "one bite of the scene's boss damage";
+    EXPECT_GT(bossX(back), bossX(met) + 1) << "it backs off";
+    EXPECT_LT(bossX(again), playerX + 1.5f) << "and comes back";
+    EXPECT_GT(health(again), 0) << "the fight lasts";
+    EXPECT_FLOAT_EQ(again["timeScale"].get<float>(), 1);
+    expectShot(run, "boss_met");
+    expectShot(run, "boss_again");
 }

@@ -171,12 +171,12 @@ TEST_F(ProgramTest, AReplayedTapFlipsTheCharacterHeadless)
     // 10-11; then space goes down in frame 30 and up in frame 31, as a
     // recording of a player's tap holds it.
     std::ofstream(dir / "tap.replay") << "{\"format\":\"veskelin-input\",\"version\":1}\n"
-                                         "{\"frame\":3,\"type\":\"control\",\"control\":\"escape\",\"device\":0,\"down\":true}\n"
-                                         "{\"frame\":4,\"type\":\"control\",\"control\":\"escape\",\"device\":0,\"down\":false}\n"
-                                         "{\"frame\":10,\"type\":\"control\",\"control\":\"return\",\"device\":0,\"down\":true}\n"
-                                         "{\"frame\":11,\"type\":\"control\",\"control\":\"return\",\"device\":0,\"down\":false}\n"
-                                         "{\"frame\":30,\"type\":\"control\",\"control\":\"space\",\"device\":0,\"down\":true}\n"
-                                         "{\"frame\":31,\"type\":\"control\",\"control\":\"space\",\"device\":0,\"down\":false}\n";
+                                         "{\"frame\":3,\"type\":\"control\",\"control\":\"Escape\",\"device\":0,\"down\":true}\n"
+                                         "{\"frame\":4,\"type\":\"control\",\"control\":\"Escape\",\"device\":0,\"down\":false}\n"
+                                         "{\"frame\":10,\"type\":\"control\",\"control\":\"Return\",\"device\":0,\"down\":true}\n"
+                                         "{\"frame\":11,\"type\":\"control\",\"control\":\"Return\",\"device\":0,\"down\":false}\n"
+                                         "{\"frame\":30,\"type\":\"control\",\"control\":\"Space\",\"device\":0,\"down\":true}\n"
+                                         "{\"frame\":31,\"type\":\"control\",\"control\":\"Space\",\"device\":0,\"down\":false}\n";
     auto chaScaleY = [&](const std::string& arguments) {
         fs::path dump = dir / "replay.json";
         Result r = runProgram("--headless --data-dir " + (dir / "data").string() + " --seconds 2 --dump " + dump.string() + arguments);
@@ -195,8 +195,8 @@ TEST_F(ProgramTest, AReplayedTapFlipsTheCharacterHeadless)
 TEST_F(ProgramTest, AWindowedSessionReplayedToItsQuitSavesOnTheWayOut)
 {
     std::ofstream(dir / "session.replay") << "{\"format\":\"veskelin-input\",\"version\":1}\n"
-                                             "{\"frame\":20,\"type\":\"control\",\"control\":\"space\",\"device\":0,\"down\":true}\n"
-                                             "{\"frame\":21,\"type\":\"control\",\"control\":\"space\",\"device\":0,\"down\":false}\n"
+                                             "{\"frame\":20,\"type\":\"control\",\"control\":\"Space\",\"device\":0,\"down\":true}\n"
+                                             "{\"frame\":21,\"type\":\"control\",\"control\":\"Space\",\"device\":0,\"down\":false}\n"
                                              "{\"frame\":40,\"type\":\"app\",\"event\":\"quit\"}\n";
     // The tests' offscreen video driver gives the window somewhere to be.
     Result r = runProgram("--data-dir " + (dir / "data").string() + " --replay " + (dir / "session.replay").string());

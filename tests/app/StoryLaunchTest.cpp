@@ -79,6 +79,8 @@ TEST_F(StoryLaunch, AFirstLaunchTellsTheStoryAndTheNextAfterARunOpensOnTheTitle)
     EXPECT_TRUE(shown(again, "Canvas/title"));
     EXPECT_TRUE(shown(again, "Canvas/title/titleVesk/titleMyungK")) << "the Korean title image";
     EXPECT_FALSE(shown(again, "Canvas/title/titleVesk/titleMyungE"));
+    auto usable = [](const nlohmann::json& d) { return objectAt(d, "Canvas/title/rewardAd")["behaviours"]["Button"]["interactable"].get<bool>(); };
+    EXPECT_TRUE(usable(again)) << "the flower video's \"+\", shown before the video loaded, turns on once it has";
 }
 
 TEST_F(StoryLaunch, TheLoadingSceneFillsItsBarThenTheMainSceneRuns)

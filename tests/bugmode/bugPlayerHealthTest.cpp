@@ -66,6 +66,21 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{"BomBug(Clone)", "Untagged", 0, false, ""},
                       HitCase{"ground", "_hurdle", 0, false, ""}), testing_support::caseName);
 
+TEST_F(BugModeTest, TheLargeBossBitesWithTheScenesBossDamageAndABombBugKeepsItsOwn)
+{
+    bugPlayerHealth& h = livePlayer();
+    h.health = 20;
+    h.bossDamage = 8;
+    seconds(2.5);
+    touch(h, other("bossBugHulk(Clone)", "Boss"));
+    seconds(1);
+    EXPECT_EQ(h.health, 12) << "the start health outlasts a bite";
+    seconds(1.5);
+    touch(h, other("BomBug", "Boss"));
+    seconds(1);
+    EXPECT_EQ(h.health, -18) << "a bomb bug's blast is 30 whatever the tag";
+}
+
 TEST_F(BugModeTest, ContactsWithinTwoSecondsOfACountedHitAreIgnored)
 {
     bugPlayerHealth& h = livePlayer();

@@ -17,6 +17,9 @@
 #include "platform/ui/UiButton.hpp"
 #include "platform/ui/UiImage.hpp"
 #include "ui/buttonX.hpp"
+#include "world/CountedText.hpp"
+#include "world/Score.hpp"
+#include "world/SceneText.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +27,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace platform;
@@ -181,6 +185,10 @@ protected:
     {
         for (const char* path : screen.shown) at(path).setActive(true);
         for (const char* path : screen.hidden) at(path).setActive(false);
+        // The HUD's score in this language, with a five-digit number: the best on
+        // the title's screens, the run's score during a run.
+        const bool inRun = std::find(screen.shown.begin(), screen.shown.end(), std::string_view("Canvas/stage")) != screen.shown.end();
+        world_text::setTextOf(&at("Canvas/score"), counted_text::counted(inRun ? "^hud_score" : "^hud_best_score", 99999));
         for (const auto& [path, key] : screen.keys) {
             auto* text = at(path).get<LocalizedText>();
             text->key = key;
@@ -380,6 +388,29 @@ TEST_F(UiLayoutCheck, EveryPanelInEveryLanguageIsLaidOutCleanly)
             check(std::string(language) + " " + screen.name + ":", screen);
             close(screen);
         }
+    }
+    report();
+}
+
+// The bug battle scene's HUD, and its game-over panel over it, with the
+// template's own screens put away. Its title and hint are world texts,
+// judged by screenshots.
+TEST_F(UiLayoutCheck, TheBugBattleHudAndGameOverInEveryLanguageAreLaidOutCleanly)
+{
+    at("Canvas").setActive(false);
+    loader.loadSceneFile(world, testing_support::assets / "scenes/killBugEvent.json");
+    world.find("Score")->get<Score>()->score = 99999;  // a long number on the HUD and the panel
+    frames(2);
+    const Screen battle{"", {}, {}, {}};
+    for (const char* language : Localization::kLanguages) {
+        localization.setLanguage(language);
+        frames(2);
+        check(std::string(language) + " bug battle:", battle);
+        SceneObject& over = world.instantiate(*world.findTemplate("gameOver"));
+        frames(2);
+        check(std::string(language) + " bug battle game over:", battle);
+        world.destroy(over);
+        frames();
     }
     report();
 }

@@ -3,6 +3,9 @@
 #include "platform/ui/UiImage.hpp"
 #include "ui/buttonSoundOx.hpp"
 
+#include <cmath>
+#include <functional>
+
 namespace {
 
 using core_test::EventConTest;
@@ -158,3 +161,32 @@ TEST_F(EventConTest, BeforeItsFirstFrameMissingObjectsLeaveTheirStepsUndone)
 }
 
 } // namespace
+
+TEST_F(EventConTest, TheSlidersSavedLevelsComeBackAndBadOnesGiveFullLevelWithALogLine)
+{
+    struct Case {
+        const char* what;
+        std::function<void(platform::Store&)> stored;
+        float sound, music;
+        std::size_t logLines;
+    };
+    const Case cases[] = {
+        {"nothing saved", [](platform::Store&) {}, 0, 0, 0},
+        {"levels saved", [](platform::Store& s) { s.setFloat("soundVol", -15); s.setFloat("musicVol", -80); }, -15, -80, 0},
+        {"above full and a string", [](platform::Store& s) { s.setFloat("soundVol", 6); s.setString("musicVol", "-3"); }, 0, 0, 2},
+        {"below silent and not a number",
+         [](platform::Store& s) { s.setFloat("soundVol", -200); s.setFloat("musicVol", std::nanf("")); }, 0, 0, 2},
+    };
+    for (const Case& c : cases) {
+        auto launch = freshLaunch();
+        c.stored(launch->store());
+        platform::log().clear();
+        const eventCon& state = makeEventCon();
+        EXPECT_FLOAT_EQ(state.soundvol, c.sound) << c.what;
+        EXPECT_FLOAT_EQ(state.musicvol, c.music) << c.what;
+        std::size_t lines = 0;
+        for (const std::string& line : platform::log().lines()) lines += line.find("is not a level") != std::string::npos;
+        EXPECT_EQ(lines, c.logLines) << c.what;
+    }
+    world.makeCurrent();
+}

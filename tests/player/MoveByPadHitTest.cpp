@@ -2,8 +2,13 @@
 
 #include "player/ContactFixture.hpp"
 #include "player/miniItems.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/settings/DesktopSettings.hpp"
+#include "support/TempDir.hpp"
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 
 using namespace platform;
 using player_test::ContactTest;
@@ -211,3 +216,57 @@ TEST_F(ContactTest, AnItemHitDuringTheKnockOutFallKeepsTheFallsLayer)
 }
 
 } // namespace
+
+// The desktop settings' no-damage assist and reduced flashing.
+class DesktopAssistTest : public ContactTest {
+protected:
+    std::filesystem::path dir = testing_support::tempDir("veskelin-assist-hit");
+    std::unique_ptr<DesktopSettings> settings;
+    DesktopAssistTest()
+    {
+        std::filesystem::remove_all(dir);
+        settings = std::make_unique<DesktopSettings>(world, dir);
+        world.addSubsystem(*settings);
+    }
+    ~DesktopAssistTest() override
+    {
+        world.removeSubsystem(*settings);
+        std::filesystem::remove_all(dir);
+    }
+    bool spritesShown(MoveByPad& player)
+    {
+        for (SpriteRenderer* s : player.object().getAllInChildren<SpriteRenderer>()) {
+            if (!s->enabled()) return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(DesktopAssistTest, WithNoDamageAnEnemyIsFeltButCostsNoHeart)
+{
+    settings->setAssistNoDamage(true);
+    MoveByPad& player = playerWithHearts(0);
+    touch(player, enemy());
+    frames();
+    EXPECT_EQ(shownHearts(), 1);
+    EXPECT_FLOAT_EQ(state().diffN, 0);
+    EXPECT_TRUE(player.isSequenceRunning("hited")) << "the blink and its safe time still run";
+    EXPECT_FALSE(player.isSequenceRunning("kkyac"));
+}
+
+TEST_F(DesktopAssistTest, ReducedFlashingKeepsTheCharacterInSightThroughTheBlink)
+{
+    MoveByPad& player = playerWithHearts(2);
+    player.object().add<SpriteRenderer>();
+    touch(player, enemy());
+    frames(2);
+    EXPECT_FALSE(spritesShown(player)) << "the usual blink hides it";
+    waitOutBlink();
+    settings->setReducedFlashing(true);
+    touch(player, enemy());
+    for (int i = 0; i < 10; ++i) {
+        frames(3);
+        EXPECT_TRUE(spritesShown(player)) << "frame " << i * 3;
+    }
+    EXPECT_TRUE(player.isSequenceRunning("hited"));
+}

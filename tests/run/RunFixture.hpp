@@ -18,6 +18,7 @@
 #include "player/MoveByPad.hpp"
 #include "run/restart.hpp"
 #include "support/CharacterSets.hpp"
+#include "support/GameTexts.hpp"
 #include "support/TestWorld.hpp"
 #include "world/Score.hpp"
 #include "world/delNcre.hpp"
@@ -34,6 +35,7 @@ protected:
 
     platform::Physics2D physics{world};
     platform::InputSystem inputSystem{world};
+    testing_support::GameTexts texts{world};
     eventCon* state = nullptr;
     platform::SceneObject& canvas = world.createObject("Canvas");
     platform::SceneObject& marker = world.createObject("endOscr");

@@ -184,6 +184,27 @@ TEST_F(AdManagerTest, AButtonTurnsOnOnlyWithALoadedVideoAndOffWhenPressed)
     buttonObject.setActive(false);
     buttonObject.setActive(true);
     EXPECT_FALSE(button.interactable);
+    watchToTheEnd();
+    EXPECT_TRUE(button.interactable) << "the next video loaded while it shows";
+}
+
+TEST_F(AdManagerTest, AButtonShownBeforeTheVideoLoadsTurnsOnWhenItLoadsAndAHiddenOneStaysOff)
+{
+    auto& made = world.createObject("Admanager").add<AdManager>();
+    auto& canvas = world.createObject("Canvas");
+    auto& shown = world.createObject("rewardAd", &canvas);
+    auto& hidden = world.createObject("rwdBt_heart", &canvas);
+    for (SceneObject* object : {&shown, &hidden}) { // shown as the title shows at launch
+        object->add<UiButton>().interactable = false;
+        object->add<netAdCall_vesk>();
+    }
+    hidden.setActive(false);
+    frames(1);
+    EXPECT_FALSE(shown.get<UiButton>()->interactable) << "nothing loaded yet";
+    frames(1);
+    ASSERT_TRUE(made.rwdAdLoaded);
+    EXPECT_TRUE(shown.get<UiButton>()->interactable);
+    EXPECT_FALSE(hidden.get<UiButton>()->interactable);
 }
 
 TEST_F(AdManagerTest, ASceneWithOmnDoesNoAdWork)

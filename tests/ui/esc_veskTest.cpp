@@ -118,11 +118,11 @@ TEST_P(BackKeyTable, OnePressDoesWhatTheFirstHoldingStateSays)
 INSTANTIATE_TEST_SUITE_P(Rows, BackKeyTable, ::testing::ValuesIn(backRows),
                          [](const ::testing::TestParamInfo<BackRow>& row) { return std::string(row.param.name); });
 
-TEST_F(MenuTest, TheMenuKeyActsAsTheBackKey)
+TEST_F(MenuTest, TheMenuKeyPausesAndLeavesTheBackKeyAlone)
 {
     inputSystem.input().scriptKey("menu");
     runFrames(2);
-    EXPECT_TRUE(sure.activeSelf());
+    EXPECT_FALSE(sure.activeSelf());
 }
 
 TEST_F(MenuTest, OnTheTitleTheFirstBackAsksAndTheSecondQuits)

@@ -3,7 +3,13 @@
 
 #include "ui/MenuFixture.hpp"
 
+#include "platform/settings/DesktopSettings.hpp"
+#include "support/TempDir.hpp"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
 
 using menu_test::MenuTest;
 
@@ -55,6 +61,70 @@ TEST_F(MenuTest, BackWhilePausedResumesAndRestoresTheMusic)
     EXPECT_EQ(scene().time().timeScale(), 20);
     EXPECT_EQ(musicDecibels(), 0);
     EXPECT_FALSE(sure.activeSelf()) << "one press, one step";
+}
+
+// The desktop's pause: the menu button and the window's focus.
+class DesktopPauseTest : public MenuTest {
+protected:
+    std::filesystem::path dir = testing_support::tempDir("veskelin-desktop-pause");
+    std::unique_ptr<platform::DesktopSettings> settings;
+
+    DesktopPauseTest()
+    {
+        std::filesystem::remove_all(dir);
+        settings = std::make_unique<platform::DesktopSettings>(scene(), dir);
+        scene().addSubsystem(*settings);
+        inRun();
+        game().currentT = 20;
+        scene().time().setTimeScale(20);
+        runFrames(1);
+    }
+    ~DesktopPauseTest() override
+    {
+        scene().removeSubsystem(*settings);
+        std::filesystem::remove_all(dir);
+    }
+    bool paused() const { return overlay.activeSelf(); }
+};
+
+TEST_F(DesktopPauseTest, TheMenuButtonPausesAndResumes)
+{
+    inputSystem.input().scriptKey("menu");
+    runFrames(2);
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(scene().time().timeScale(), 0);
+    inputSystem.input().scriptKey("menu");
+    runFrames(2);
+    EXPECT_FALSE(paused());
+    EXPECT_EQ(scene().time().timeScale(), 20);
+}
+
+TEST_F(DesktopPauseTest, LosingFocusOrMinimisingPausesAndComingBackLeavesItPaused)
+{
+    scene().applicationFocus(false);
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(musicDecibels(), platform::Mixer::kSilentDecibels) << "the music follows the pause";
+    scene().applicationFocus(true);
+    runFrames(3);
+    EXPECT_TRUE(paused());
+    overlay.get<pauseBt>()->pause();
+    scene().applicationPause(true);
+    EXPECT_TRUE(paused()) << "minimised";
+}
+
+TEST_F(DesktopPauseTest, NothingPausesWithTheOptionOffOrWhileTimeIsAlreadyStopped)
+{
+    settings->setPauseOnFocusLoss(false);
+    scene().applicationFocus(false);
+    EXPECT_FALSE(paused());
+    EXPECT_EQ(scene().time().timeScale(), 20);
+
+    settings->setPauseOnFocusLoss(true);
+    scene().time().setTimeScale(0);  // a panel holds the game
+    runFrames(1);
+    scene().applicationFocus(false);
+    EXPECT_FALSE(paused());
+    EXPECT_EQ(scene().time().timeScale(), 0);
 }
 
 } // namespace

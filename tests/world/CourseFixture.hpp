@@ -10,6 +10,7 @@
 #include "platform/physics2d/Physics2D.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/TextHolder.hpp"
+#include "support/GameTexts.hpp"
 #include "support/TestWorld.hpp"
 #include "world/Score.hpp"
 #include "world/delNcre.hpp"
@@ -69,6 +70,7 @@ inline platform::Contact2D reportOf(platform::SceneObject& other)
 class CourseTest : public testing_support::WorldTest {
 protected:
     platform::Physics2D physics{world};
+    testing_support::GameTexts texts{world};
     eventCon* state = nullptr;
 
     CourseTest()

@@ -1,5 +1,6 @@
 #include "world/CourseFixture.hpp"
 
+#include "platform/anim/Animator.hpp"
 #include "platform/store/Store.hpp"
 
 #include <algorithm>
@@ -82,6 +83,31 @@ TEST_F(ScoreTest, AnItemShowsItsPointsOnTheBestOrThePlainLoop)
     }
 }
 
+TEST_F(ScoreTest, TheHudsWordsFollowTheLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* best;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"en", "Best Score: 40", "Score: 12"},
+        {"ko", "최고 점수: 40", "점수: 12"},
+        {"ja", "ハイスコア: 40", "スコア: 12"},
+    };
+    state->Bscore = 40;
+    for (const auto& c : cases) {
+        texts.localization.setLanguage(c.language);
+        auto& hud = textObject("score");
+        hud.add<Score>();
+        EXPECT_EQ(hud.get<ShownText>()->text(), c.best) << c.language;
+        score.score = 12;
+        score.previousScore = 12;
+        score.itemScrup();
+        EXPECT_EQ(shown.text(), c.plain) << c.language;
+    }
+}
+
 // The back key abandons the run during the best's count-up and resets the
 // score to 0; the best reached must stay.
 TEST_F(ScoreTest, AScoreResetDuringTheBestsCountUpLeavesTheBest)
@@ -94,6 +120,25 @@ TEST_F(ScoreTest, AScoreResetDuringTheBestsCountUpLeavesTheBest)
     score.score = 0;
     countUpEnds();
     EXPECT_EQ(state->Bscore, 12);
+}
+
+TEST_F(ScoreTest, TheBestsHighlightLightsAtTheCountUpsEndOnlyWhileTheRunGoesOn)
+{
+    for (const bool abandoned : {false, true}) {
+        SCOPED_TRACE(abandoned);
+        auto& highlight = scoreObject.add<platform::Animator>();
+        highlight.setEnabled(false);
+        state->Bscore = 5;
+        score.score = 8;
+        score.previousScore = 6;
+        score.scrup();
+        platform::SceneObject* title = abandoned ? &world.createObject("title") : nullptr;
+        countUpEnds();
+        EXPECT_EQ(highlight.enabled(), !abandoned);
+        if (title) world.destroy(*title);
+        world.destroy(highlight);
+        frames(1);
+    }
 }
 
 TEST_F(ScoreTest, TitleShowsTheBestScoreAgain)

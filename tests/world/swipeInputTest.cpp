@@ -2,7 +2,13 @@
 #include "world/ScenerySupport.hpp"
 
 #include "platform/input/InputSystem.hpp"
+#include "platform/input/SdlEvents.hpp"
 #include "world/swipeInput.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
 
 namespace world_test {
 namespace {
@@ -79,6 +85,58 @@ TEST_F(swipeInputTest, ATouchThatNeverMovedIsIgnored)
     touch(TouchAction::Up, {500, 100});
     EXPECT_FALSE(logged("Swipe"));
     EXPECT_TRUE(logged("터치시작?"));
+}
+
+// A player at a desktop drags with the mouse (scripts cannot drag): the mouse's
+// button and its motion arrive as SDL events.
+TEST_F(swipeInputTest, AMouseDragIsASwipe)
+{
+    auto button = [](bool down, int x, int y) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    };
+    auto motion = [](int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        return e;
+    };
+    platform::Input& input = inputs.input();
+    input.handleEvent(button(true, 900, 300));
+    frames(1);
+    for (int x : {880, 700, 500}) {
+        input.handleEvent(motion(x, 310));
+        frames(1);
+    }
+    input.handleEvent(button(false, 500, 310));
+    frames(1);
+    EXPECT_TRUE(logged("Left Swipe"));
+    EXPECT_FALSE(logged("Right Swipe"));
+    EXPECT_TRUE(swipe.touchPositions.empty());
+}
+
+// The main scene watches swipes from launch: on the title (the character
+// list is dragged there) and in runs.
+TEST(swipeInputPlacement, TheMainSceneWatchesSwipesOnAnActiveObjectOfItsOwn)
+{
+    std::ifstream file(std::string(VESKELIN_SOURCE_ASSETS) + "/scenes/veskelin.json");
+    const auto scene = nlohmann::json::parse(file);
+    int watchers = 0;
+    for (const auto& object : scene["objects"]) {
+        for (const auto& component : object.value("components", nlohmann::json::array())) {
+            if (component["class"] != "swipeInput") continue;
+            ++watchers;
+            EXPECT_TRUE(object.value("active", true));
+            EXPECT_FALSE(object.contains("children")) << "a right swipe moves its object: nothing hangs on it";
+            EXPECT_EQ(object["components"].size(), 1u);
+        }
+    }
+    EXPECT_EQ(watchers, 1);
 }
 
 } // namespace

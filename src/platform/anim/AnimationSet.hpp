@@ -5,6 +5,7 @@
 // format. Immutable once loaded, so many animators share one set.
 
 #include "platform/core/Resources.hpp"
+#include "platform/math/Vec.hpp"
 #include "platform/render/SpriteAsset.hpp"
 #include "platform/scene/ClassInfo.hpp"
 
@@ -24,18 +25,41 @@ struct AnimationEvent {
     OpArg arg;
 };
 
+// A key of a clip's track: at clip time `time` the track's value is `value`;
+// between keys it moves linearly. A scale track's value multiplies the
+// object's rest scale, a colour track's the rest colour of its tinted
+// components, channel by channel.
+template <class Value>
+struct TrackKey {
+    double time = 0;
+    Value value{};
+};
+using ScaleKey = TrackKey<float>;
+using ColorKey = TrackKey<Color>;
+
 struct AnimationClip {
     std::string name;
-    std::vector<Asset<SpriteAsset>> frames; // at least one, resolved when loaded
+    std::vector<Asset<SpriteAsset>> frames; // resolved when loaded; empty only with a scale track
     float fps = 10;                         // frames per clip second, > 0
     bool loop = true;
     std::vector<AnimationEvent> events;     // in time order
+    std::vector<ScaleKey> scale;            // in time order; empty: the clip leaves the scale at rest
+    std::vector<ColorKey> color;            // in time order; empty: the clip leaves the colours at rest
 
-    // Clip seconds for one pass over every frame.
-    double length() const { return static_cast<double>(frames.size()) / fps; }
+    // Clip seconds for one pass: over every frame, or to the last track key
+    // of a clip without frames.
+    double length() const;
     // The frame shown at clip time `seconds` (>= 0): wraps when looping, holds
-    // the last frame otherwise.
+    // the last frame otherwise. Only for a clip with frames.
     std::size_t frameAt(double seconds) const;
+    // The tracks' values at clip time `seconds` (>= 0), wrapping or holding
+    // like frameAt; 1 (white) without a track.
+    float scaleAt(double seconds) const;
+    Color colorAt(double seconds) const;
+
+private:
+    template <class Value>
+    Value trackAt(const std::vector<TrackKey<Value>>& keys, double seconds, Value none) const;
 };
 
 struct AnimationState {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
@@ -86,7 +87,7 @@ private:
     AnimationClip readClip(const std::string& name, const json& value)
     {
         const std::string where = file_ + ": clip " + inQuotes(name);
-        checkObject(value, where, {"frames", "fps", "loop", "events"});
+        checkObject(value, where, {"frames", "fps", "loop", "events", "scale", "color"});
         AnimationClip clip;
         clip.name = name;
         clip.fps = static_cast<float>(number(value, "fps", 10, where));
@@ -95,8 +96,13 @@ private:
             if (!value.at("loop").is_boolean()) fail(where, "\"loop\" must be true or false");
             clip.loop = value.at("loop").get<bool>();
         }
+        if (value.contains("scale")) readTrack(clip.scale, value.at("scale"), where, "scale", readFactor);
+        if (value.contains("color")) readTrack(clip.color, value.at("color"), where, "color", readColor);
+        const bool tracked = !clip.scale.empty() || !clip.color.empty();
         const json& frames = value.value("frames", json());
-        if (!frames.is_array() || frames.empty()) fail(where, "\"frames\" must be a list of at least one sprite name");
+        if (!(frames.is_null() && tracked) && (!frames.is_array() || frames.empty())) {
+            fail(where, "\"frames\" must be a list of at least one sprite name (a clip may leave it out only with a track)");
+        }
         for (const json& frame : frames) {
             if (!frame.is_string()) fail(where, "every frame must be a sprite name, got " + jsonTypeName(frame));
             const auto spriteName = frame.get<std::string>();
@@ -105,7 +111,49 @@ private:
             clip.frames.push_back({spriteName, std::move(sprite)});
         }
         if (value.contains("events")) readEvents(clip, value.at("events"), where);
+        if (frames.is_null() && !(clip.length() > 0)) fail(where, "a clip without frames needs a track key after time 0");
+        const double end = clip.length() + 1e-9;
+        if ((!clip.scale.empty() && clip.scale.back().time > end) || (!clip.color.empty() && clip.color.back().time > end)) {
+            fail(where, "a track has a key after the clip's end");
+        }
         return clip;
+    }
+
+    // [[time, value], ...], times from 0 and rising; `read` checks one value.
+    template <class Value, class Read>
+    static void readTrack(std::vector<TrackKey<Value>>& track, const json& keys, const std::string& clipWhere,
+                          const char* name, Read read)
+    {
+        const std::string what = std::string("\"") + name + "\"";
+        if (!keys.is_array() || keys.empty()) fail(clipWhere, what + " must be a list of [time, value] keys");
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const std::string where = clipWhere + ", " + name + " key " + std::to_string(i + 1);
+            const json& key = keys[i];
+            if (!key.is_array() || key.size() != 2 || !key[0].is_number()) fail(where, "a key must be [time, value], got " + key.dump());
+            const double time = key[0].get<double>();
+            if (!(time >= 0) || !std::isfinite(time)) fail(where, "the time must be 0 or more");
+            if (!track.empty() && !(time > track.back().time)) fail(where, "the times must rise");
+            track.push_back({time, read(key[1], where)});
+        }
+    }
+
+    static float readFactor(const json& value, const std::string& where)
+    {
+        const float factor = value.is_number() ? value.get<float>() : 0;
+        if (!(factor > 0) || !std::isfinite(factor)) fail(where, "the factor must be a number above 0");
+        return factor;
+    }
+
+    // [r, g, b] or [r, g, b, a], each from 0 to 1.
+    static Color readColor(const json& value, const std::string& where)
+    {
+        const auto channel = [&](std::size_t i) {
+            const float c = value[i].is_number() ? value[i].get<float>() : -1;
+            if (!(c >= 0 && c <= 1)) fail(where, "a colour is [r, g, b] or [r, g, b, a], each from 0 to 1");
+            return c;
+        };
+        if (!value.is_array() || value.size() < 3 || value.size() > 4) fail(where, "a colour is [r, g, b] or [r, g, b, a], each from 0 to 1");
+        return {channel(0), channel(1), channel(2), value.size() == 4 ? channel(3) : 1.0f};
     }
 
     void readEvents(AnimationClip& clip, const json& events, const std::string& clipWhere)

@@ -7,7 +7,9 @@
 //       "run":  {"frames": ["run0", "run1", "run2"], "fps": 12, "loop": true,
 //                "events": [{"frame": 1, "operation": "step"},
 //                           {"time": 0.2, "operation": "dust", "arg": 2}]},
-//       "jump": {"frames": ["jump0", "jump1"], "fps": 8, "loop": false}
+//       "jump": {"frames": ["jump0", "jump1"], "fps": 8, "loop": false},
+//       "pulse": {"scale": [[0, 1], [0.3, 1.2], [0.6, 1]],
+//                 "color": [[0, [1, 1, 1]], [0.3, [1, 0.8, 0.3]], [0.6, [1, 1, 1]]]}
 //     },
 //     "parameters": {"ground": 1},
 //     "triggers": ["flip"],
@@ -29,7 +31,14 @@
 //              (required), "frame" (0-based, below the frame count) or "time"
 //              (clip seconds), and "arg" (optional: an integer, number or
 //              string). Events of a looping clip lie before its end; those of a
-//              clip that does not loop may lie at its end.
+//              clip that does not loop may lie at its end. "scale" and
+//              "color" (optional) are tracks: lists of [time, value] keys,
+//              times from 0 and rising, linear between keys. A scale value
+//              (above 0) multiplies the object's rest scale; a colour value
+//              ([r, g, b] or [r, g, b, a], each 0..1) multiplies the rest
+//              colour of its tinted components (texts, images). A clip with a
+//              track may leave out "frames"; it then lasts until its last
+//              key (after time 0) and leaves the sprite alone.
 // parameters   optional: integer parameters and their start values.
 // triggers     optional: names of triggers (flags that a transition consumes).
 // states       required, at least one: each plays "clip" at "speed" >= 0

@@ -110,6 +110,8 @@ void Animator::onEnable()
     if (syncSet()) showFrame();
 }
 
+void Animator::onDisable() { settle(); }
+
 void Animator::update()
 {
     if (!syncSet()) return;
@@ -125,6 +127,7 @@ bool Animator::syncSet()
 {
     if (animationSet.value != playing_) {
         playing_ = animationSet.value;
+        if (!playing_) settle();
         restart();
     }
     return playing_ != nullptr;
@@ -223,11 +226,59 @@ bool Animator::holds(const AnimationCondition& condition) const
 
 void Animator::showFrame()
 {
+    showTracks();
+    if (clip().frames.empty()) return;
     const Asset<SpriteAsset>& frame = clip().frames[clip().frameAt(clipTime_)];
     for (const auto& component : object().components()) {
         auto* holder = dynamic_cast<SpriteHolder*>(component.get());
         if (holder && holder->sprite().value != frame.value) holder->setSprite(frame);
     }
+}
+
+void Animator::showTracks()
+{
+    const AnimationClip& current = clip();
+    if (current.scale.empty()) {
+        settleScale();
+    } else {
+        if (!restScale_) restScale_ = object().localScale();
+        object().setLocalScale(*restScale_ * current.scaleAt(clipTime_));
+    }
+    if (current.color.empty()) {
+        settleColors();
+        return;
+    }
+    if (restColors_.empty()) {
+        for (const auto& component : object().components()) {
+            if (auto* tinted = dynamic_cast<Tinted*>(component.get())) restColors_.push_back({component, tinted->tint()});
+        }
+    }
+    const Color tint = current.colorAt(clipTime_);
+    for (const RestColor& rest : restColors_) {
+        if (auto* tinted = dynamic_cast<Tinted*>(rest.component.lock().get())) {
+            tinted->setTint({rest.color.r * tint.r, rest.color.g * tint.g, rest.color.b * tint.b, rest.color.a * tint.a});
+        }
+    }
+}
+
+void Animator::settle()
+{
+    settleScale();
+    settleColors();
+}
+
+void Animator::settleScale()
+{
+    if (restScale_) object().setLocalScale(*restScale_);
+    restScale_.reset();
+}
+
+void Animator::settleColors()
+{
+    for (const RestColor& rest : restColors_) {
+        if (auto* tinted = dynamic_cast<Tinted*>(rest.component.lock().get())) tinted->setTint(rest.color);
+    }
+    restColors_.clear();
 }
 
 bool Animator::knows(const std::optional<std::size_t>& index, const char* what, const std::string& name) const

@@ -16,14 +16,22 @@
 //      re-enter the state already playing. Triggers in the taken transition's
 //      conditions are consumed; other set triggers stay set. At most one
 //      transition per update; the new state starts at clip time 0;
-//   4. set the frame's sprite on every SpriteHolder of the object.
-// A disabled animator does not advance. Names that the set does not know are
+//   4. set the frame's sprite on every SpriteHolder of the object (a clip
+//      without frames leaves the sprite), scale the object to its rest scale
+//      x the clip's scale track and tint every Tinted component of the
+//      object with its rest colour x the clip's colour track.
+// A disabled animator does not advance. The rest look (scale, colours) is
+// the object's when a clip with that track began to play; a state whose clip
+// has no such track, and disabling the animator, put it back at rest, so a
+// highlight ends at its resting look whenever it is switched off. Names that the set does not know are
 // logged and ignored.
 
 #include "platform/anim/AnimationSet.hpp"
 #include "platform/scene/Behaviour.hpp"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +76,7 @@ public:
     void setAnimationSet(Asset<AnimationSet> set);
 
     void onEnable() override;
+    void onDisable() override;
     void update() override;
 
 private:
@@ -80,6 +89,10 @@ private:
     void takeTransition();
     bool holds(const AnimationCondition& condition) const;
     void showFrame();
+    void showTracks();
+    void settle();
+    void settleScale();
+    void settleColors();
     const AnimationClip& clip() const;
     bool knows(const std::optional<std::size_t>& index, const char* what, const std::string& name) const;
 
@@ -90,6 +103,12 @@ private:
     std::uint64_t entries_ = 0; // counts state entries, so events notice a state change
     std::vector<int> integers_;
     std::vector<bool> triggers_;
+    std::optional<Vec3> restScale_; // set while a scale track holds the object
+    struct RestColor {
+        std::weak_ptr<Behaviour> component;
+        Color color;
+    };
+    std::vector<RestColor> restColors_; // filled while a colour track holds the object
 };
 
 } // namespace platform

@@ -14,6 +14,8 @@
 #include "platform/core/ContentError.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/input/InputSystem.hpp"
+#include "platform/input/PadMappings.hpp"
+#include "platform/input/VirtualPad.hpp"
 #include "platform/physics2d/Physics2D.hpp"
 #include "platform/physics3d/Physics3D.hpp"
 #include "platform/render/ImageScale.hpp"
@@ -29,12 +31,14 @@
 #include "platform/services/LocalSharing.hpp"
 #include "platform/services/Locale.hpp"
 #include "platform/services/ServicesConfig.hpp"
+#include "platform/settings/DesktopSettings.hpp"
 #include "platform/ui/Localization.hpp"
 #include "platform/ui/TextHolder.hpp"
 #include "platform/ui/UiSystem.hpp"
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -49,13 +53,11 @@ constexpr double headlessFrame = 0.02;
 // tap or click completes and its effects show.
 constexpr double scriptTail = 0.1;
 constexpr double defaultHeadlessSeconds = 10;
-// The settings entry of the scale mode, "crisp" or "fit"; --scale overrides it.
-constexpr const char* scaleModeKey = "scaleMode";
-
-// The player's choice of how the view is scaled to the window; fit when none is stored.
-ScaleMode scaleModeSetting(const Store& store)
+// The player's choice of how the view is scaled to the window (the settings
+// menu's "scaleMode", "crisp" or "fit"); --scale overrides it.
+ScaleMode scaleModeSetting(const DesktopSettings& settings)
 {
-    return scaleModeNamed(store.getString(scaleModeKey)).value_or(ScaleMode::Fit);
+    return scaleModeNamed(settings.scaleMode()).value_or(ScaleMode::Fit);
 }
 
 std::uint64_t clockSeed()
@@ -92,6 +94,9 @@ struct App::Parts {
     std::unique_ptr<RenderSystem> render;
     std::unique_ptr<AudioSystem> audio;
     PngWriterThread screenshots;
+    std::unique_ptr<DesktopSettings> desktop;
+    std::unique_ptr<VirtualPad> pad;
+    std::vector<Control> padHeld, padToRelease;
 };
 
 App::App(AppOptions options) : options_(std::move(options)) {}
@@ -142,6 +147,12 @@ void App::setUp()
     world.addSubsystem(parts_->input);
     world.addSubsystem(parts_->ui);
     world.addSubsystem(parts_->picks);
+    parts_->desktop = std::make_unique<DesktopSettings>(world, options_.dataDir);
+    world.addSubsystem(*parts_->desktop);
+    // The language chosen in the settings menu, unless --lang names one for this launch.
+    if (options_.lang.empty() && !parts_->desktop->language().empty()) {
+        setenv("VESKELIN_LANG", parts_->desktop->language().c_str(), 1);
+    }
     world.addSubsystem(*parts_->gameServices);
     world.addSubsystem(*parts_->ads);
     world.addSubsystem(*parts_->remoteConfig);
@@ -156,9 +167,15 @@ void App::setUp()
         view.width = options_.windowSize->width;
         view.height = options_.windowSize->height;
     }
-    view.scaleMode = options_.scaleMode.value_or(scaleModeSetting(world.store()));
+    view.scaleMode = options_.scaleMode.value_or(scaleModeSetting(*parts_->desktop));
     parts_->render->open(view);
     world.addSubsystem(*parts_->render);
+    if (!options_.headless) {
+        Renderer& renderer = parts_->render->renderer();
+        parts_->desktop->setFullscreenApplier([&renderer](bool on) {
+            if (renderer.fullscreen() != on) renderer.toggleFullscreen();
+        }, !options_.fullscreen);
+    }
     parts_->sharing = std::make_unique<LocalSharing>(*parts_->render, options_.dataDir);
     world.services().sharing = parts_->sharing.get();
     AudioEngine::Options sound;
@@ -191,6 +208,10 @@ void App::setUp()
     Input& input = parts_->input.input();
     input.onFocus([&world](bool focused) { world.applicationFocus(focused); });
     input.onPause([&world](bool paused) { world.applicationPause(paused); });
+    if (scriptUsesPad_) {
+        parts_->pad = std::make_unique<VirtualPad>();
+        loadPadMappings(options_.dataDir);
+    }
     if (!options_.replay.empty()) input.startReplay(options_.replay);
     if (!options_.record.empty()) input.startRecording(options_.record);
 
@@ -222,6 +243,7 @@ void App::start()
     // A bad script stops the program before anything starts.
     std::vector<ScriptCommand> commands;
     if (!options_.script.empty()) commands = loadScript(options_.script);
+    scriptUsesPad_ = std::ranges::any_of(commands, [](const ScriptCommand& c) { return c.verb == ScriptVerb::Pad; });
     setUp();
     if (!options_.script.empty()) script_ = std::make_unique<ScriptRunner>(parts_->world, *this, std::move(commands));
 }
@@ -236,8 +258,10 @@ void App::playTo(double seconds)
     World& world = parts_->world;
     const Input& input = parts_->input.input();
     while (world.time().realTime() + 1e-9 < seconds && !input.quitRequested()) {
+        releasePadButtons();
         if (script_) script_->runDue(world.time().realTime());
         if (input.quitRequested()) break;
+        pumpPadEvents();
         world.frame(headlessFrame);
     }
 }
@@ -252,6 +276,7 @@ void App::runWindowed()
     Input& input = parts_->input.input();
     Renderer& renderer = parts_->render->renderer();
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    loadPadMappings(options_.dataDir);
     input.setViewMapping([&renderer](Vec2 windowPixels) { return renderer.windowToLogical(windowPixels); });
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -268,18 +293,20 @@ void App::runWindowed()
             screenMayDim = world.time().screenMayDim();
             screenMayDim ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
         }
+        releasePadButtons();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
+            // Alt+Enter stays fixed beside the rebindable fullscreen button (F11 by default).
             bool altEnter = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT);
-            if (event.type == SDL_KEYDOWN && !event.key.repeat && (event.key.keysym.sym == SDLK_F11 || altEnter)) {
-                renderer.toggleFullscreen();
+            if (altEnter && !event.key.repeat) {
+                parts_->desktop->setFullscreen(!renderer.fullscreen());
                 continue;
             }
             input.handleEvent(event);
         }
         if (script_) script_->runDue(world.time().realTime());
         if (input.quitRequested()) break;
-        if (!options_.scaleMode) renderer.setScaleMode(scaleModeSetting(world.store()));
+        if (!options_.scaleMode) renderer.setScaleMode(scaleModeSetting(*parts_->desktop));
         // The real time since the last frame began: with vsync, one display refresh.
         std::uint64_t now = SDL_GetPerformanceCounter();
         world.frame(seconds(now - last));
@@ -313,7 +340,49 @@ void App::tap()
 
 void App::key(const std::string& name)
 {
-    parts_->input.input().scriptKey(name);
+    Input& input = parts_->input.input();
+    if (Input::isScriptButtonName(name)) {
+        input.scriptKey(std::string_view(name));
+    } else if (auto control = keyFromName(name)) {
+        input.scriptKey(*control);
+    }
+}
+
+void App::pad(const std::string& button)
+{
+    auto control = padButtonFromName(button);
+    if (!control || !parts_->pad) return;
+    parts_->pad->set(*control, true);
+    parts_->padHeld.push_back(*control);
+}
+
+void App::releasePadButtons()
+{
+    if (!parts_->pad) return;
+    for (Control c : parts_->padToRelease) parts_->pad->set(c, false);
+    parts_->padToRelease = std::move(parts_->padHeld);
+    parts_->padHeld.clear();
+}
+
+void App::pumpPadEvents()
+{
+    if (!parts_->pad) return;
+    // Headless runs take nothing else from SDL: only this pad's events, so that
+    // a real device on the machine cannot change a scripted run.
+    SDL_PumpEvents();
+    SDL_Event events[64];
+    const SDL_JoystickID ours = parts_->pad->instanceId();
+    int count = 0;
+    while ((count = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERSENSORUPDATE)) > 0) {
+        for (int i = 0; i < count; ++i) {
+            const SDL_Event& e = events[i];
+            // Every controller event starts with the pad's id; a device-added event names its index instead.
+            SDL_JoystickID from = e.type == SDL_CONTROLLERDEVICEADDED ? SDL_JoystickGetDeviceInstanceID(e.cdevice.which)
+                                                                      : e.cdevice.which;
+            if (from == ours) parts_->input.input().handleEvent(e);
+        }
+    }
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 bool App::click(SceneObject& element)
@@ -386,7 +455,12 @@ void App::writeDump(const std::string& file)
                               {"achievements", achievements}, {"ads", adEvents},
                               {"openedAddresses", addresses->opened()}, {"remote", remote}};
     };
-    writeJson(file, dumpState(world, extras));
+    nlohmann::ordered_json dump = dumpState(world, extras);
+    // The keyboard and gamepad focus, for tests of the menus without a mouse.
+    const UiFocus& focus = parts_->ui.focus();
+    dump["focus"] = focus.focused() ? nlohmann::ordered_json(focus.focused()->path()) : nlohmann::ordered_json(nullptr);
+    dump["focusShown"] = focus.markShown();
+    writeJson(file, dump);
 }
 
 void App::writeScreenshot(const std::string& file)

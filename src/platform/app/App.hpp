@@ -35,6 +35,7 @@ public:
     // ScriptHost
     void tap() override;
     void key(const std::string& name) override;
+    void pad(const std::string& button) override;
     bool click(SceneObject& element) override;
     void appEvent(const std::string& event) override;
     void writeDump(const std::string& file) override;
@@ -47,10 +48,15 @@ private:
     double headlessEnd() const;
     void runWindowed();
     void finish();
+    // The script's virtual gamepad: releases the buttons pressed one frame
+    // ago, then (headless) hands SDL's events of that pad to the input.
+    void releasePadButtons();
+    void pumpPadEvents();
 
     AppOptions options_;
     std::unique_ptr<Parts> parts_;
     std::unique_ptr<ScriptRunner> script_;
+    bool scriptUsesPad_ = false;
 };
 
 } // namespace platform

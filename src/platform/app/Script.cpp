@@ -16,7 +16,8 @@ struct Verb {
     ScriptVerb verb;
 };
 constexpr Verb verbs[] = {
-    {"tap", ScriptVerb::Tap},         {"key", ScriptVerb::Key},   {"click", ScriptVerb::Click},
+    {"tap", ScriptVerb::Tap},         {"key", ScriptVerb::Key},   {"pad", ScriptVerb::Pad},
+    {"click", ScriptVerb::Click},
     {"call", ScriptVerb::Call},       {"set", ScriptVerb::Set},   {"pref", ScriptVerb::Pref},
     {"move", ScriptVerb::Move},       {"active", ScriptVerb::Active}, {"app", ScriptVerb::App},
     {"dump", ScriptVerb::Dump},       {"screenshot", ScriptVerb::Screenshot},
@@ -96,7 +97,18 @@ void parseArguments(ScriptCommand& command, LineParser& p)
     case ScriptVerb::Tap: p.end(); break;
     case ScriptVerb::Key: {
         std::string name = p.word("NAME");
-        if (!Input::isButtonName(name)) p.fail("unknown input \"" + name + "\" (fire1, fire2, back, menu, fire3, fire4)");
+        if (!Input::isScriptButtonName(name) && !keyFromName(name)) {
+            p.fail("unknown input \"" + name + "\" (fire1, fire2, back, menu, fire3, fire4, or an SDL key name such as Space, Return, Escape, Up, Tab)");
+        }
+        command.words = {name};
+        p.end();
+        break;
+    }
+    case ScriptVerb::Pad: {
+        std::string name = p.word("BUTTON");
+        if (!padButtonFromName(name)) {
+            p.fail("unknown gamepad button \"" + name + "\" (SDL's names: a, b, x, y, back, start, dpup, dpdown, dpleft, dpright, ...)");
+        }
         command.words = {name};
         p.end();
         break;

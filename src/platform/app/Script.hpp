@@ -3,7 +3,10 @@
 // seconds of simulated real time from the start, '#' starts a comment.
 //
 //   tap                              the primary tap, away from any UI element
-//   key NAME                         a named input goes down and up (fire2, back, menu)
+//   key NAME                         a named input goes down and up: fire2, back,
+//                                    menu, or a key by its SDL name (Space, Return, Up, Tab)
+//   pad BUTTON                       a virtual gamepad's button goes down and up, by
+//                                    SDL's game-controller names (a, b, start, dpup, ...)
 //   click PATH                       a pointer click at the centre of the UI element
 //   call TARGET OPERATION [ARG]      calls an operation by name
 //   set TARGET FIELD VALUE           sets a registered field (or `enabled`)
@@ -33,7 +36,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class ScriptVerb { Tap, Key, Click, Call, Set, Pref, Move, Active, App, Dump, Screenshot };
+enum class ScriptVerb { Tap, Key, Pad, Click, Call, Set, Pref, Move, Active, App, Dump, Screenshot };
 
 struct ScriptCommand {
     double at = 0;

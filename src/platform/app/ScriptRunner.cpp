@@ -1,6 +1,6 @@
 #include "platform/app/ScriptRunner.hpp"
 
-#include "platform/app/WorldLoadContext.hpp"
+#include "platform/scene/WorldLoadContext.hpp"
 #include "platform/scene/World.hpp"
 
 namespace platform {
@@ -64,6 +64,7 @@ void ScriptRunner::run(const ScriptCommand& command)
     switch (command.verb) {
     case ScriptVerb::Tap: host_.tap(); break;
     case ScriptVerb::Key: host_.key(words[0]); break;
+    case ScriptVerb::Pad: host_.pad(words[0]); break;
     case ScriptVerb::Click:
         if (!host_.click(object(command, words[0]))) fail(command, "\"" + words[0] + "\" is not a UI element");
         break;

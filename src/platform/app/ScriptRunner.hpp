@@ -20,6 +20,8 @@ public:
     virtual ~ScriptHost() = default;
     virtual void tap() = 0;
     virtual void key(const std::string& name) = 0;
+    // A button of a virtual gamepad, by SDL's game-controller name.
+    virtual void pad(const std::string& button) = 0;
     // A pointer click at the centre of a UI element; false when it is not one.
     virtual bool click(SceneObject& element) = 0;
     // "quit", "pause", "resume", "focus" or "blur".

@@ -63,7 +63,8 @@ ClipId AudioEngine::addClip(std::string name, Pcm pcm)
     return addSlot(std::move(name), std::move(slot));
 }
 
-ClipId AudioEngine::addClip(std::string name, std::size_t frames, int channels, std::function<Pcm()> synth)
+ClipId AudioEngine::addMadeClip(std::string name, std::size_t frames, int channels, SynthWorker::Synth synth,
+                                SynthWorker::When when)
 {
     auto slot = std::make_shared<ClipSlot>();
     slot->frames = frames;
@@ -73,9 +74,22 @@ ClipId AudioEngine::addClip(std::string name, std::size_t frames, int channels, 
         slot->pcm.channels = channels;
         slot->ready.store(true, std::memory_order_release);
     } else if (worker_) {
-        worker_->add(std::move(slot), std::move(synth));
+        worker_->add(std::move(slot), std::move(synth), when);
     }
     return id;
+}
+
+ClipId AudioEngine::addClip(std::string name, std::size_t frames, int channels, std::function<Pcm()> synth)
+{
+    return addMadeClip(std::move(name), frames, channels, [synth = std::move(synth)](ClipSlot& slot) { slot.pcm = synth(); },
+                       SynthWorker::When::Soon);
+}
+
+ClipId AudioEngine::addStreamedClip(std::string name, std::size_t frames, int channels,
+                                    std::function<std::shared_ptr<const ClipStream>()> prepare)
+{
+    return addMadeClip(std::move(name), frames, channels,
+                       [prepare = std::move(prepare)](ClipSlot& slot) { slot.stream = prepare(); }, SynthWorker::When::Asked);
 }
 
 ClipId AudioEngine::addClipOfLength(std::string name, double seconds)
@@ -132,6 +146,14 @@ VoiceId AudioEngine::playAtPoint(ClipId clip, Vec2 position, Vec2 listener, floa
         attenuation = 1.0f - (distance - c.nearDistance) / (c.farDistance - c.nearDistance);
     }
     float pan = std::clamp(offset.x / c.panDistance, -1.0f, 1.0f);
+    return play(clip, volume * attenuation, false, Group::Effects, pan);
+}
+
+VoiceId AudioEngine::playInView(ClipId clip, Vec2 inView, float volume)
+{
+    const float outside = std::max(std::fabs(inView.x), std::fabs(inView.y)) - 1.0f;
+    const float attenuation = std::clamp(1.0f - outside / kViewFadeViews, 0.0f, 1.0f);
+    const float pan = kViewEdgePan * std::clamp(inView.x, -1.0f, 1.0f);
     return play(clip, volume * attenuation, false, Group::Effects, pan);
 }
 

@@ -23,10 +23,13 @@
 // Clips can be added with their samples, or by their length and a way to make them: those are
 // synthesised on a worker thread (see SynthWorker.hpp), the first one played first, and a voice
 // of a clip not made yet starts as soon as it is (a headless recording waits for it instead).
+// A streamed clip (a tune, see ClipStream.hpp) is never held whole: it is prepared on the worker
+// the first time it is played and then mixed a device buffer at a time.
 
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/MixerGroup.hpp"
 #include "platform/audio/Pcm.hpp"
+#include "platform/audio/SynthWorker.hpp"
 #include "platform/math/Vec.hpp"
 
 #include <cstdint>
@@ -42,8 +45,8 @@
 namespace platform {
 
 class AudioOutput;
+class ClipStream;
 class MixStage;
-class SynthWorker;
 class WavWriter;
 struct ClipSlot;
 
@@ -99,6 +102,10 @@ public:
     // A clip of `frames` frames of `channels` channels that `synth` makes on the worker thread,
     // when anything is mixed; otherwise only its length counts. `synth` must give exactly that.
     ClipId addClip(std::string name, std::size_t frames, int channels, std::function<Pcm()> synth);
+    // A clip of `frames` frames of `channels` channels mixed from a stream that `prepare` makes
+    // on the worker thread when the clip is first played (and anything is mixed).
+    ClipId addStreamedClip(std::string name, std::size_t frames, int channels,
+                           std::function<std::shared_ptr<const ClipStream>()> prepare);
     // A silent clip of a given length, where only the timing matters.
     ClipId addClipOfLength(std::string name, double seconds);
     std::optional<ClipId> clip(std::string_view name) const;
@@ -111,6 +118,13 @@ public:
     VoiceId playOneShot(ClipId clip, float volume, Group group = Group::Effects);
     // A one-shot in the Effects group, attenuated and panned by its place (see PointCurve).
     VoiceId playAtPoint(ClipId clip, Vec2 position, Vec2 listener, float volume);
+    // A one-shot in the Effects group at a place in a camera's view: `inView` runs from -1 at
+    // the view's left (bottom) edge to 1 at its right (top) edge. It pans with x, gently
+    // (kViewEdgePan at an edge, so it never leaves one ear), and is at full volume in the view,
+    // fading to silence kViewFadeViews view half-widths beyond its edges.
+    VoiceId playInView(ClipId clip, Vec2 inView, float volume);
+    static constexpr float kViewEdgePan = 0.7f;
+    static constexpr float kViewFadeViews = 1.0f;
 
     // These accept ended voices and do nothing for them.
     void stop(VoiceId voice);
@@ -158,6 +172,7 @@ private:
     float gainOf(const Voice& voice) const;
     float mixGainOf(const Voice& voice) const; // gainOf() at its group's level in the mix
     ClipId addSlot(std::string name, std::shared_ptr<ClipSlot> slot);
+    ClipId addMadeClip(std::string name, std::size_t frames, int channels, SynthWorker::Synth synth, SynthWorker::When when);
     // Sends the mix to the recording: what the device played, or this frame's share of it.
     void record(double realSeconds);
 

@@ -51,8 +51,8 @@ void loadAudio(World& world, const std::filesystem::path& assetsFolder)
     AudioSystem* audio = AudioSystem::of(world);
     assert(audio && "loadAudio needs the world's AudioSystem");
     AudioEngine& engine = audio->engine();
-    // Only lengths are needed now; the samples are made on the engine's worker, effects first
-    // (they are short and wanted at the first tap), then the tunes.
+    // Only lengths are needed now; the samples are made on the engine's worker: the effects
+    // soon (they are short and wanted at the first tap), a tune when it is first played.
     for (const auto& file : jsonFiles(assetsFolder / "sounds")) {
         auto synth = std::make_shared<const SoundSynth>(SoundSynth::load(file.string()));
         for (const std::string& name : synth->names()) {
@@ -64,7 +64,7 @@ void loadAudio(World& world, const std::filesystem::path& assetsFolder)
     for (const auto& file : jsonFiles(assetsFolder / "music")) {
         auto song = std::make_shared<const MusicSequencer>(MusicSequencer::load(file.string()));
         addClip(world, file.stem().string(), SoundKind::Music, song->loops(), file, [&](const std::string& n) {
-            return engine.addClip(n, song->frames(), 2, [song] { return song->render(); });
+            return engine.addStreamedClip(n, song->frames(), 2, [song] { return song->prepare(); });
         });
     }
 }

@@ -2,6 +2,8 @@
 
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Letterbox.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/World.hpp"
 
@@ -37,6 +39,7 @@ const ClassInfo& AudioSource::info()
                                       .operation("unPause", &AudioSource::unPause)
                                       .operation("stop", &AudioSource::stop)
                                       .operation("playOneShot", &AudioSource::playOneShotNamed)
+                                      .operation("playHere", &AudioSource::playHereNamed)
                                       .build();
     return info;
 }
@@ -94,21 +97,30 @@ void AudioSource::playOneShot(const Asset<SoundClip>& sound, float volumeScale)
     oneShots_.emplace_back(audio->engine().play(sound->clip, effectiveVolume(scale), false, outputGroup, panStereo), scale);
 }
 
-void AudioSource::playOneShotNamed(std::string sound)
+Asset<SoundClip> AudioSource::named(const std::string& sound) const
 {
     auto found = world().resources().find<SoundClip>(sound);
-    if (!found) {
-        logLine("audio: " + object().name() + " has no sound named \"" + sound + "\" to play");
-        return;
-    }
-    playOneShot(Asset<SoundClip>{sound, found});
+    if (!found) logLine("audio: " + object().name() + " has no sound named \"" + sound + "\" to play");
+    return Asset<SoundClip>{sound, found};
 }
+
+void AudioSource::playOneShotNamed(std::string sound) { playOneShot(named(sound)); }
+
+void AudioSource::playHereNamed(std::string sound) { playClipAtPoint(named(sound), object().position(), effectiveVolume()); }
 
 void AudioSource::playClipAtPoint(const Asset<SoundClip>& sound, Vec3 position, float volume)
 {
     AudioSystem* audio = AudioSystem::of(platform::world());
     if (!audio || !sound) return;
-    audio->engine().playAtPoint(sound->clip, {position.x, position.y}, audio->listener(), std::max(0.0f, volume));
+    volume = std::max(0.0f, volume);
+    // Heard as seen: placed by the main camera's view, or by the listener in a world without one.
+    if (const Camera* camera = Camera::main()) {
+        const Vec2 screen = camera->worldToScreen(position);
+        const Vec2 inView{2.0f * screen.x / kLogicalWidth - 1.0f, 1.0f - 2.0f * screen.y / kLogicalHeight};
+        audio->engine().playInView(sound->clip, inView, volume);
+    } else {
+        audio->engine().playAtPoint(sound->clip, {position.x, position.y}, audio->listener(), volume);
+    }
 }
 
 void AudioSource::onEnable()

@@ -54,8 +54,12 @@ public:
     // The same for a sound by name, as an animation event or a script calls it; an unknown
     // name plays nothing and is logged.
     void playOneShotNamed(std::string sound);
-    // Plays `sound` once in the effects group, heard from the audio system's
-    // listener (x and y of `position` count).
+    // Plays a sound by name once where the source's object is, as playClipAtPoint does, at the
+    // source's volume.
+    void playHereNamed(std::string sound);
+    // Plays `sound` once in the effects group, panned and faded by where `position` is in the
+    // main camera's view (see AudioEngine::playInView); in a world without a main camera,
+    // heard from the audio system's listener (x and y of `position` count).
     static void playClipAtPoint(const Asset<SoundClip>& sound, Vec3 position, float volume = 1);
 
     // The voice of play(), for tests and meters; an ended id when none.
@@ -68,6 +72,8 @@ public:
 
 private:
     float effectiveVolume(float scale = 1) const;
+    // The world's sound of that name; an empty asset, logged, when there is none.
+    Asset<SoundClip> named(const std::string& sound) const;
     void forgetEndedOneShots(AudioEngine& engine);
 
     VoiceId voice_;

@@ -22,7 +22,11 @@ float glide(float now, float target)
 
 } // namespace
 
-MixStage::MixStage() : limiter_(kCeiling) {}
+MixStage::MixStage() : limiter_(kCeiling)
+{
+    // Room for a device's buffer of a stream, so that the audio callback need not allocate.
+    scratch_.reserve(2 * 4096);
+}
 
 std::array<float, 2> MixStage::sideGains(const ClipSlot& clip, float gain, float pan)
 {
@@ -83,28 +87,29 @@ bool MixStage::addVoice(Voice& v, std::size_t frames)
     if (!clip.isReady()) return !v.stopping; // waits at its start
     const bool silencing = v.stopping || v.paused;
     const std::array<float, 2> target = silencing ? std::array<float, 2>{0.0f, 0.0f} : v.target;
-    const float* samples = clip.pcm.samples.data();
     const std::size_t length = clip.frames;
-    for (std::size_t i = 0; i < frames; ++i) {
-        if (v.gain[0] == 0 && v.gain[1] == 0 && silencing) {
-            // Silent now: a stopped voice is done, a paused one holds its place.
-            return !v.stopping;
-        }
+    const auto width = static_cast<std::size_t>(clip.channels);
+    const std::size_t right = width - 1; // a mono clip feeds both sides
+    for (std::size_t i = 0; i < frames;) {
         if (v.position >= length) {
             if (!v.loop || length == 0) return false;
             v.position = 0;
         }
-        v.gain = {glide(v.gain[0], target[0]), glide(v.gain[1], target[1])};
-        float left, right;
-        if (clip.channels == 2) {
-            left = samples[2 * v.position];
-            right = samples[2 * v.position + 1];
-        } else {
-            left = right = samples[v.position];
+        // Up to the clip's end at a time, so that a stream renders only what is heard.
+        const std::size_t count = std::min(frames - i, length - v.position);
+        if (v.gain[0] == 0 && v.gain[1] == 0 && silencing) return !v.stopping;
+        const float* samples = clip.read(v.position, count, scratch_);
+        for (std::size_t k = 0; k < count; ++k, ++i) {
+            if (v.gain[0] == 0 && v.gain[1] == 0 && silencing) {
+                // Silent now: a stopped voice is done, a paused one holds its place.
+                return !v.stopping;
+            }
+            v.gain = {glide(v.gain[0], target[0]), glide(v.gain[1], target[1])};
+            const float* frame = samples + width * k;
+            mix_[2 * i] += frame[0] * v.gain[0];
+            mix_[2 * i + 1] += frame[right] * v.gain[1];
+            ++v.position;
         }
-        mix_[2 * i] += left * v.gain[0];
-        mix_[2 * i + 1] += right * v.gain[1];
-        ++v.position;
     }
     return !(v.position >= length && !v.loop);
 }

@@ -55,7 +55,8 @@ private:
 
     mutable std::mutex mutex_;
     std::map<std::uint32_t, Voice> voices_;
-    std::vector<float> mix_; // interleaved stereo, one render's worth
+    std::vector<float> mix_;     // interleaved stereo, one render's worth
+    std::vector<float> scratch_; // a streamed clip's stretch
     double dcIn_[2] = {0, 0};
     double dcOut_[2] = {0, 0};
     Limiter limiter_;

@@ -153,30 +153,35 @@ std::size_t MusicSequencer::frames() const
     return frames;
 }
 
+std::shared_ptr<const Tune> MusicSequencer::prepare() const
+{
+    // Tunes repeat their notes; each distinct note of a track is synthesised once.
+    std::map<std::tuple<std::size_t, int, double>, std::uint32_t> made;
+    std::vector<std::vector<float>> notes;
+    std::vector<Tune::Placement> placements;
+    forEachNote([&](const Tone& tone, std::size_t start, std::size_t track, const Note& note) {
+        auto [found, added] = made.try_emplace({track, *note.midiKey, note.wholes}, static_cast<std::uint32_t>(notes.size()));
+        if (added) {
+            std::vector<float> samples(Pcm::framesFor(tone.length()), 0.0f);
+            tone.addTo(samples, 0);
+            // Only what sounds is kept: a note that decays to silence holds no silent tail.
+            auto sounding = std::find_if(samples.rbegin(), samples.rend(), [](float s) { return s != 0.0f; });
+            samples.resize(static_cast<std::size_t>(samples.rend() - sounding));
+            samples.shrink_to_fit();
+            notes.push_back(std::move(samples));
+        }
+        placements.push_back({start, found->second, panGains(tracks_[track].pan)});
+    });
+    return std::make_shared<const Tune>(frames(), std::move(notes), std::move(placements));
+}
+
 Pcm MusicSequencer::render() const
 {
     Pcm pcm;
     pcm.channels = 2;
-    const std::size_t frames = this->frames();
-    pcm.samples.assign(frames * 2, 0.0f);
-    if (frames == 0) return pcm;
-    // Tunes repeat their notes; each distinct note of a track is synthesised once.
-    std::map<std::tuple<std::size_t, int, double>, std::vector<float>> made;
-    forEachNote([&](const Tone& tone, std::size_t start, std::size_t track, const Note& note) {
-        std::vector<float>& samples = made[{track, *note.midiKey, note.wholes}];
-        if (samples.empty()) {
-            samples.assign(Pcm::framesFor(tone.length()), 0.0f);
-            tone.addTo(samples, 0);
-        }
-        const std::array<float, 2> gain = panGains(tracks_[track].pan);
-        // A looping song's tails run on from its start.
-        std::size_t at = start % frames;
-        for (float s : samples) {
-            pcm.samples[2 * at] += s * gain[0];
-            pcm.samples[2 * at + 1] += s * gain[1];
-            if (++at == frames) at = 0;
-        }
-    });
+    const std::shared_ptr<const Tune> tune = prepare();
+    pcm.samples.resize(2 * tune->frames());
+    tune->render(0, tune->frames(), pcm.samples.data());
     return pcm;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Music sequenced from note data into one PCM clip. A music file (assets/music/*.json) is one
+// Music sequenced from note data into a tune, mixed as it plays (see Tune.hpp). A music file (assets/music/*.json) is one
 // song; all of it is checked when the file is loaded.
 //
 // File format (unknown fields are errors):
@@ -29,8 +29,10 @@
 #include "platform/audio/NoteText.hpp"
 #include "platform/audio/Pcm.hpp"
 #include "platform/audio/Tone.hpp"
+#include "platform/audio/Tune.hpp"
 
 #include <nlohmann/json_fwd.hpp>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,7 +52,11 @@ public:
     // Seconds from the start to the end of the longest track, release tails not included.
     double lengthSeconds() const;
 
-    // Stereo float PCM at Pcm::kSampleRate; for a looping song exactly lengthSeconds() long.
+    // The song ready to be mixed a stretch at a time, as the game plays it: stereo at
+    // Pcm::kSampleRate, frames() long.
+    std::shared_ptr<const Tune> prepare() const;
+    // All of it at once (to measure it): the same samples as prepare()'s, in stereo float PCM;
+    // for a looping song exactly lengthSeconds() long.
     Pcm render() const;
     // The length render() gives, in frames, without rendering.
     std::size_t frames() const;

@@ -15,11 +15,11 @@ SynthWorker::~SynthWorker()
     if (thread_.joinable()) thread_.join();
 }
 
-void SynthWorker::add(std::shared_ptr<ClipSlot> slot, Synth synth)
+void SynthWorker::add(std::shared_ptr<ClipSlot> slot, Synth synth, When when)
 {
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back({std::move(slot), std::move(synth)});
+        jobs_.push_back({std::move(slot), std::move(synth), when == When::Soon});
         if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
     }
     changed_.notify_all();
@@ -28,12 +28,14 @@ void SynthWorker::add(std::shared_ptr<ClipSlot> slot, Synth synth)
 void SynthWorker::hurry(const ClipSlot& slot)
 {
     if (slot.isReady()) return;
-    std::lock_guard lock(mutex_);
-    auto job = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.slot.get() == &slot; });
-    if (job == jobs_.end() || job == jobs_.begin()) return;
-    Job moved = std::move(*job);
-    jobs_.erase(job);
-    jobs_.push_front(std::move(moved));
+    {
+        std::lock_guard lock(mutex_);
+        auto job = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.slot.get() == &slot; });
+        if (job == jobs_.end()) return;
+        job->asked = true;
+        std::rotate(jobs_.begin(), job, std::next(job));
+    }
+    changed_.notify_all(); // the thread may be idle, waiting for a clip to be asked for
 }
 
 void SynthWorker::waitFor(const ClipSlot& slot)
@@ -47,14 +49,17 @@ void SynthWorker::run()
 {
     std::unique_lock lock(mutex_);
     while (true) {
-        changed_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+        auto next = jobs_.end();
+        changed_.wait(lock, [&] {
+            next = std::find_if(jobs_.begin(), jobs_.end(), [](const Job& j) { return j.asked; });
+            return stopping_ || next != jobs_.end();
+        });
         if (stopping_) return;
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
+        Job job = std::move(*next);
+        jobs_.erase(next);
         lock.unlock();
-        Pcm pcm = job.synth();
-        assert(pcm.frames() == job.slot->frames && pcm.channels == job.slot->channels);
-        job.slot->pcm = std::move(pcm);
+        job.synth(*job.slot);
+        assert(job.slot->stream || (job.slot->pcm.frames() == job.slot->frames && job.slot->pcm.channels == job.slot->channels));
         lock.lock();
         // Under the lock, so that a waiter cannot miss the change between its test and its wait.
         job.slot->ready.store(true, std::memory_order_release);

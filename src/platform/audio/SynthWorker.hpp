@@ -2,7 +2,8 @@
 // Synthesises clips on a thread of its own, so that neither the start-up nor the frame loop
 // waits for sound. Clips are made in the order they were added, except that one asked for
 // (hurry) moves to the front of those still waiting: the title's tune is made as soon as the
-// title plays it. The thread starts with the first clip and ends with the worker; a clip being
+// title plays it. A clip added to be made only when asked for waits until then: a tune nobody
+// plays takes no memory. The thread starts with the first clip and ends with the worker; a clip being
 // made when the worker ends is finished first.
 
 #include "platform/audio/ClipSlot.hpp"
@@ -18,15 +19,17 @@ namespace platform {
 
 class SynthWorker {
 public:
-    // Must return PCM of exactly the slot's frames and channels.
-    using Synth = std::function<Pcm()>;
+    // Fills the slot's pcm (exactly its frames and channels) or its stream; the worker then
+    // marks it ready.
+    using Synth = std::function<void(ClipSlot&)>;
+    enum class When { Soon, Asked };
 
     SynthWorker() = default;
     ~SynthWorker();
     SynthWorker(const SynthWorker&) = delete;
     SynthWorker& operator=(const SynthWorker&) = delete;
 
-    void add(std::shared_ptr<ClipSlot> slot, Synth synth);
+    void add(std::shared_ptr<ClipSlot> slot, Synth synth, When when = When::Soon);
     // Makes the slot next, if it is still waiting.
     void hurry(const ClipSlot& slot);
     // Blocks until the slot is ready (hurrying it first).
@@ -36,6 +39,7 @@ private:
     struct Job {
         std::shared_ptr<ClipSlot> slot;
         Synth synth;
+        bool asked = true; // may be made now
     };
     void run();
 

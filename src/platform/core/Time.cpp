@@ -7,7 +7,7 @@ namespace platform {
 int Time::beginFrame(double realDelta)
 {
     realDelta_ = std::clamp(realDelta, 0.0, maxRealDelta);
-    gameDelta_ = realDelta_ * timeScale_;
+    gameDelta_ = realDelta_ * timeScale_ * speedFactor_;
     realTime_ += realDelta_;
     gameTime_ += gameDelta_;
     ++frameCount_;

@@ -16,6 +16,12 @@ public:
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
 
+    // A slowdown the player chose (an assist), 0 < factor <= 1: game time runs at
+    // timeScale x factor while timeScale() still reads what the game set, so
+    // the game's own comparisons with its base scale hold. Applies from the next frame.
+    float speedFactor() const { return speedFactor_; }
+    void setSpeedFactor(float factor) { speedFactor_ = factor > 0 && factor <= 1 ? factor : 1; }
+
     // Game delta of the current frame; inside a physics step, the step length.
     float deltaTime() const { return inFixedStep_ ? static_cast<float>(fixedDelta) : static_cast<float>(gameDelta_); }
     float unscaledDeltaTime() const { return static_cast<float>(realDelta_); }
@@ -47,6 +53,7 @@ public:
 
 private:
     float timeScale_ = 1;
+    float speedFactor_ = 1;
     double gameDelta_ = 0;
     double realDelta_ = 0;
     double gameTime_ = 0;

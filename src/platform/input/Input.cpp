@@ -6,6 +6,7 @@
 
 
 #include <cassert>
+#include <cmath>
 #include <cstddef>
 
 namespace platform {
@@ -21,7 +22,7 @@ bool isQuit(const InputEvent& event)
 
 } // namespace
 
-Input::Input() = default;
+Input::Input() { state_.setBindings(&bindings_); }
 Input::~Input() = default;
 
 void Input::handleEvent(const SDL_Event& event)
@@ -52,6 +53,7 @@ void Input::sample(std::int64_t frame)
     }
     std::bitset<kButtonCount> before = held_, controlsBefore = controlHeld_;
     state_.beginSample();
+    pressed_.reset();
     applyQueued(frame);
     held_ = state_.buttons();
     down_ = held_ & ~before;
@@ -75,10 +77,30 @@ void Input::applyQueued(std::int64_t frame)
         if ((flipped & changed).any()) break;
         changed |= flipped;
         state_ = std::move(next);
+        noteDevice(event);
         if (recorder_) recorder_->write(frame, event);
         if (auto* app = std::get_if<AppChange>(&event)) deliverApp(app->event);
     }
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(applied));
+}
+
+void Input::noteDevice(const InputEvent& event)
+{
+    if (auto* c = std::get_if<ControlChange>(&event)) {
+        if (!c->down) return;
+        if (!pressed_) pressed_ = c->control;
+        lastDevice_ = c->control.device == ControlDevice::Pad ? Device::Gamepad : Device::Keyboard;
+    } else if (auto* a = std::get_if<PadAxisChange>(&event)) {
+        if (std::abs(a->value) > InputState::kStickDeadZone) lastDevice_ = Device::Gamepad;
+    } else if (auto* t = std::get_if<TouchChange>(&event)) {
+        if (t->action == TouchAction::Down && t->finger != kScriptFinger) lastDevice_ = Device::Pointer;
+    }
+}
+
+bool Input::isScriptButtonName(std::string_view name)
+{
+    auto b = buttonFromName(name);
+    return b && static_cast<std::size_t>(*b) <= static_cast<std::size_t>(Button::Fire4);
 }
 
 void Input::deliverApp(AppEvent event)
@@ -177,6 +199,12 @@ void Input::scriptTap(Vec2 where)
 void Input::scriptKey(std::string_view name)
 {
     if (auto b = lookUpButton(name)) schedule({ButtonInjection{*b, true}}, {ButtonInjection{*b, false}});
+}
+
+void Input::scriptKey(Control key)
+{
+    assert(key.device == ControlDevice::Key);
+    schedule({ControlChange{key, 0, true}}, {ControlChange{key, 0, false}});
 }
 
 void Input::scriptClick(Vec2 where)

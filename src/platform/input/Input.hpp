@@ -13,17 +13,15 @@
 // getButtonDown in this frame and getButtonUp in the next: a click is never
 // lost, and order is kept. "Down" and "Up" are true for exactly one frame.
 //
-// Buttons (names ignore ASCII case; unknown names read false and log once):
-//   Fire1  Space, the left mouse button, any touch
-//   Fire2  Return, keypad Enter, gamepad south (A)
-//   back   Escape, gamepad east (B), gamepad back
-//   menu   gamepad start
-//   Fire3  LeftCtrl, Z, gamepad west (X)
-//   Fire4  LeftAlt, X, gamepad north (Y)
+// Buttons (names ignore ASCII case; unknown names read false and log once)
+// come from the Bindings table (defaults in Bindings.cpp), plus:
+//   Fire1  also the left mouse button and any touch
 // Axes, -1..1 (unknown names read 0 and log once):
-//   Horizontal  Left/A -1, Right/D +1, d-pad, left stick x
-//   Vertical    Down/S -1, Up/W +1 (positive is up), d-pad, left stick y
+//   Horizontal  the buttons left -1 and right +1, left stick x
+//   Vertical    down -1 and up +1 (positive is up), left stick y
 //   Each stick has a radial dead zone of InputState::kStickDeadZone.
+// A change of bindings applies from the next sample; controls held across it
+// press the buttons of the new table.
 //
 // Touches: the mouse's left button is the touch with finger id kMouseFinger
 // (-1). Positions are logical, through the view mapping the renderer gives.
@@ -88,11 +86,27 @@ public:
     bool getButtonDown(std::string_view name) const; // went down in this frame
     bool getButtonUp(std::string_view name) const;   // went up in this frame
     float getAxis(std::string_view name) const;
+    // The left stick alone (all pads), -1..1 each way, y positive up.
+    Vec2 stick() const { return state_.stick(); }
     // The same three questions answered from keys and gamepads alone (no
     // contacts, no scripted presses): the UI layer tells Space from a tap that
     // began over a button with them.
     enum class Edge { Held, Down, Up };
     bool getControlButton(std::string_view name, Edge edge) const;
+
+    // The table of keys and pad buttons; a change applies from the next sample.
+    const Bindings& bindings() const { return bindings_; }
+    void setBindings(const Bindings& bindings) { bindings_ = bindings; }
+
+    // The first key or pad button that went down in this sample, bound or not
+    // (what a rebinding menu waits for).
+    std::optional<Control> pressedControl() const { return pressed_; }
+    bool held(Control control) const { return state_.held(control); }
+
+    // The kind of device the player used last: keys, a gamepad (buttons or a
+    // stick past its dead zone) or the pointer (mouse or touch). Keys at first.
+    enum class Device { Keyboard, Gamepad, Pointer };
+    Device lastDevice() const { return lastDevice_; }
 
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& touch(int index) const; // 0 <= index < touchCount()
@@ -102,7 +116,9 @@ public:
     bool quitRequested() const { return quit_; }
 
     // --- scripted input (headless runs, tests) ---
-    static bool isButtonName(std::string_view name) { return buttonFromName(name).has_value(); }
+    // The named inputs of a script's `key NAME` besides SDL key names:
+    // fire1, fire2, back, menu, fire3, fire4.
+    static bool isScriptButtonName(std::string_view name);
     void injectButton(std::string_view name, bool down);
     void injectTouch(TouchAction action, Vec2 logical, std::int64_t finger = kMouseFinger);
     void injectApp(AppEvent event);
@@ -114,6 +130,8 @@ public:
     // and presses the left mouse button (finger kMouseFinger) there.
     void scriptTap(Vec2 where);
     void scriptKey(std::string_view name);
+    // The same for a keyboard key, pressed through the bindings like a real one.
+    void scriptKey(Control key);
     void scriptClick(Vec2 where);
 
     // --- record and replay; both throw std::runtime_error naming the file (and line) ---
@@ -129,6 +147,7 @@ private:
     void schedule(std::vector<InputEvent> press, std::vector<InputEvent> release);
     void applyQueued(std::int64_t frame);
     void deliverApp(AppEvent event);
+    void noteDevice(const InputEvent& event);
 
     SdlEventTranslator sdl_;
     InputState state_;
@@ -141,6 +160,9 @@ private:
     std::bitset<kButtonCount> held_, down_, up_;
     std::bitset<kButtonCount> controlHeld_, controlDown_, controlUp_;
     std::vector<Touch> touches_;
+    Bindings bindings_;
+    std::optional<Control> pressed_;
+    Device lastDevice_ = Device::Keyboard;
     std::unique_ptr<InputRecorder> recorder_;
     std::unique_ptr<InputReplay> replay_;
     std::function<void(bool)> onFocus_, onPause_;

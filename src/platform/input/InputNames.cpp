@@ -8,7 +8,7 @@ namespace platform {
 namespace {
 
 constexpr std::array<std::string_view, kButtonCount> kButtonNames = {
-    "Fire1", "Fire2", "back", "menu", "Fire3", "Fire4"};
+    "Fire1", "Fire2", "back", "menu", "Fire3", "Fire4", "up", "down", "left", "right", "next", "fullscreen"};
 constexpr std::array<std::string_view, 2> kAxisNames = {"Horizontal", "Vertical"};
 
 bool sameIgnoringCase(std::string_view a, std::string_view b)

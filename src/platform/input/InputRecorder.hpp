@@ -1,12 +1,13 @@
 #pragma once
 // Writes applied input events to a recording, one JSON object per line.
 //
-// Format (version 1):
+// Format (version 1; controls were first named by a fixed table of their own,
+// "space", "pad_south": such lines now fail as unknown controls, naming the line):
 //   line 1:  {"format":"veskelin-input","version":1}
 //   then:    {"frame":N, "type":..., ...} for every event a sample applied in
 //            frame N, in the order applied; frames never go backwards.
 // Event types and their fields (positions are logical, devices SDL instance ids):
-//   control  control (e.g. "space", "pad_south"), device, down
+//   control  control (a key's SDL name "Space", a pad button "pad:a"), device, down
 //   axis     axis ("left_x"|"left_y"), device, value (-1..1)
 //   unplug   device
 //   button   name ("Fire1", ...), down            (scripted presses)

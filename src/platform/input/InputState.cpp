@@ -93,10 +93,16 @@ InputState::Finger* InputState::findFinger(std::int64_t id)
 std::bitset<kButtonCount> InputState::controlButtons() const
 {
     std::bitset<kButtonCount> held;
+    if (!bindings_) return held;
     for (const auto& [control, device] : controls_) {
-        if (auto b = buttonOf(control)) held.set(bit(*b));
+        for (Button b : bindings_->buttonsOf(control)) held.set(bit(b));
     }
     return held;
+}
+
+bool InputState::held(Control control) const
+{
+    return std::ranges::any_of(controls_, [&](const auto& c) { return c.first == control; });
 }
 
 std::bitset<kButtonCount> InputState::buttons() const
@@ -127,13 +133,11 @@ Vec2 InputState::stick() const
 
 float InputState::axis(InputAxis which) const
 {
-    // Each direction counts once, however many keys press it.
-    float negative = 0, positive = 0;
-    for (const auto& [control, device] : controls_) {
-        auto binding = axisOf(control);
-        if (!binding || binding->axis != which) continue;
-        (binding->sign < 0 ? negative : positive) = 1;
-    }
+    // The menu moves drive the axes digitally; each direction counts once, however many keys press it.
+    std::bitset<kButtonCount> moves = controlButtons();
+    const bool horizontal = which == InputAxis::Horizontal;
+    float negative = moves[bit(horizontal ? Button::Left : Button::Down)] ? 1.0f : 0.0f;
+    float positive = moves[bit(horizontal ? Button::Right : Button::Up)] ? 1.0f : 0.0f;
     Vec2 s = stick();
     float analog = which == InputAxis::Horizontal ? s.x : s.y;
     return std::clamp(positive - negative + analog, -1.0f, 1.0f);

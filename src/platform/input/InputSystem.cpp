@@ -10,6 +10,8 @@ void InputSystem::sampleInput()
 {
     sampledFrame_ = world_.time().frameCount();
     input_.sample(static_cast<std::int64_t>(sampledFrame_));
+    claimed_.reset();
+    if (capturing_) capture();
     // Marks of contacts that ended in the previous sample are gone with them.
     std::erase_if(overUi_, [this](std::int64_t finger) {
         for (int i = 0; i < input_.touchCount(); ++i) {
@@ -19,8 +21,30 @@ void InputSystem::sampleInput()
     });
 }
 
+void InputSystem::startCapture()
+{
+    capturing_ = true;
+    captured_.reset();
+}
+
+void InputSystem::capture()
+{
+    claimed_.set();
+    for (int i = 0; i < input_.touchCount(); ++i) {
+        if (input_.touch(i).phase == TouchPhase::Began) {
+            capturing_ = false;
+            return;
+        }
+    }
+    if (auto pressed = input_.pressedControl()) {
+        captured_ = pressed;
+        capturing_ = false;
+    }
+}
+
 bool InputSystem::claimedByUi(std::string_view name, Input::Edge edge) const
 {
+    if (auto b = buttonFromName(name); b && claimed_[static_cast<std::size_t>(*b)]) return true;
     // Only the primary tap is shared with the UI.
     if (buttonFromName(name) != Button::Fire1) return false;
     auto counts = [edge](const Touch& t) {

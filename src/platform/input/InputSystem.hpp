@@ -12,8 +12,11 @@
 #include "platform/input/Input.hpp"
 #include "platform/scene/Subsystem.hpp"
 
+#include <bitset>
 #include <cstdint>
+#include <optional>
 #include <set>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +47,20 @@ public:
     // handlers run and the store is written.
     void requestQuit() { input_.injectApp(AppEvent::Quit); }
 
+    // The UI's focus took this frame's press of a button (a confirm that
+    // clicked the focused button): the game reads it neither down nor held
+    // until the next sample.
+    void claim(Button button) { claimed_.set(static_cast<std::size_t>(button)); }
+
+    // Waiting for the player to press the control a rebinding menu will bind:
+    // from the next sample on, every button is claimed (the menu neither moves
+    // nor closes) until the first key or pad button goes down, which takeCaptured()
+    // then hands over once. A pointer press, or stopCapture(), ends the wait with nothing.
+    void startCapture();
+    void stopCapture() { capturing_ = false; }
+    bool capturing() const { return capturing_; }
+    std::optional<Control> takeCaptured() { return std::exchange(captured_, std::nullopt); }
+
     // The UI marks a contact that began over one of its elements in this sample;
     // the mark lasts until the contact has ended.
     void markOverUi(std::int64_t finger) { overUi_.insert(finger); }
@@ -55,6 +72,7 @@ public:
     std::vector<Touch> worldTouches() const;
 
 private:
+    void capture();
     // Whether this edge of Fire1 comes only from contacts that began over the UI.
     bool claimedByUi(std::string_view name, Input::Edge edge) const;
 
@@ -62,6 +80,9 @@ private:
     Input input_;
     std::uint64_t sampledFrame_ = 0;
     std::set<std::int64_t> overUi_;
+    std::bitset<kButtonCount> claimed_;
+    bool capturing_ = false;
+    std::optional<Control> captured_;
 };
 
 } // namespace platform

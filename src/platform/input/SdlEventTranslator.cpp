@@ -12,47 +12,6 @@
 namespace platform {
 namespace {
 
-std::optional<Control> controlForScancode(SDL_Scancode code)
-{
-    // Scancodes, so that WASD and Z/X keep their places on every layout.
-    switch (code) {
-    case SDL_SCANCODE_SPACE: return Control::Space;
-    case SDL_SCANCODE_RETURN: return Control::Return;
-    case SDL_SCANCODE_KP_ENTER: return Control::KeypadEnter;
-    case SDL_SCANCODE_ESCAPE: return Control::Escape;
-    case SDL_SCANCODE_LCTRL: return Control::LeftCtrl;
-    case SDL_SCANCODE_LALT: return Control::LeftAlt;
-    case SDL_SCANCODE_Z: return Control::Z;
-    case SDL_SCANCODE_X: return Control::X;
-    case SDL_SCANCODE_LEFT: return Control::Left;
-    case SDL_SCANCODE_RIGHT: return Control::Right;
-    case SDL_SCANCODE_UP: return Control::Up;
-    case SDL_SCANCODE_DOWN: return Control::Down;
-    case SDL_SCANCODE_A: return Control::A;
-    case SDL_SCANCODE_D: return Control::D;
-    case SDL_SCANCODE_W: return Control::W;
-    case SDL_SCANCODE_S: return Control::S;
-    default: return std::nullopt;
-    }
-}
-
-std::optional<Control> controlForPadButton(Uint8 button)
-{
-    switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return Control::PadSouth;
-    case SDL_CONTROLLER_BUTTON_B: return Control::PadEast;
-    case SDL_CONTROLLER_BUTTON_X: return Control::PadWest;
-    case SDL_CONTROLLER_BUTTON_Y: return Control::PadNorth;
-    case SDL_CONTROLLER_BUTTON_BACK: return Control::PadBack;
-    case SDL_CONTROLLER_BUTTON_START: return Control::PadStart;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Control::PadDpadLeft;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Control::PadDpadRight;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return Control::PadDpadUp;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Control::PadDpadDown;
-    default: return std::nullopt;
-    }
-}
-
 std::optional<PadAxis> padAxisFor(Uint8 axis)
 {
     switch (axis) {
@@ -83,8 +42,8 @@ void SdlEventTranslator::translate(const SDL_Event& e, std::vector<InputEvent>& 
     case SDL_WINDOWEVENT: translateWindow(e, out); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (e.key.repeat) break;
-        if (auto c = controlForScancode(e.key.keysym.scancode)) out.push_back(ControlChange{*c, 0, e.type == SDL_KEYDOWN});
+        if (e.key.repeat || e.key.keysym.scancode == SDL_SCANCODE_UNKNOWN) break;
+        out.push_back(ControlChange{{ControlDevice::Key, e.key.keysym.scancode}, 0, e.type == SDL_KEYDOWN});
         break;
     case SDL_MOUSEMOTION:
         // Touches arrive as finger events too; their mouse echo would count them twice.
@@ -115,9 +74,8 @@ void SdlEventTranslator::translate(const SDL_Event& e, std::vector<InputEvent>& 
     case SDL_CONTROLLERDEVICEREMOVED: closePad(e.cdevice.which, out); break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-        if (auto c = controlForPadButton(e.cbutton.button)) {
-            out.push_back(ControlChange{*c, e.cbutton.which, e.type == SDL_CONTROLLERBUTTONDOWN});
-        }
+        out.push_back(ControlChange{{ControlDevice::Pad, e.cbutton.button}, e.cbutton.which,
+                                    e.type == SDL_CONTROLLERBUTTONDOWN});
         break;
     case SDL_CONTROLLERAXISMOTION:
         if (auto a = padAxisFor(e.caxis.axis)) {

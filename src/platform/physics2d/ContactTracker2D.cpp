@@ -2,7 +2,6 @@
 
 #include "platform/physics2d/Body2D.hpp"
 #include "platform/physics2d/Collider2D.hpp"
-#include "platform/physics2d/CollisionLayers.hpp"
 #include "platform/physics2d/Contact2D.hpp"
 #include "platform/scene/SceneObject.hpp"
 
@@ -36,10 +35,30 @@ void ContactTracker2D::addPair(Collider2D& x, Collider2D& y, bool trigger, Vec2 
     next_.push_back(p);
 }
 
-void ContactTracker2D::addContacts(b2World& world)
+void ContactTracker2D::BeginContact(b2Contact* contact)
 {
-    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
-        if (!c->IsTouching() || !c->IsEnabled()) continue;
+    if (touchingIndex_.contains(contact)) return;
+    touchingIndex_.emplace(contact, touching_.size());
+    touching_.push_back(contact);
+}
+
+void ContactTracker2D::EndContact(b2Contact* contact)
+{
+    auto found = touchingIndex_.find(contact);
+    if (found == touchingIndex_.end()) return;
+    const std::size_t at = found->second;
+    touchingIndex_.erase(found);
+    if (at + 1 != touching_.size()) {
+        touching_[at] = touching_.back();
+        touchingIndex_[touching_[at]] = at;
+    }
+    touching_.pop_back();
+}
+
+void ContactTracker2D::addContacts()
+{
+    for (b2Contact* c : touching_) {
+        if (!c->IsEnabled()) continue;
         b2Fixture* fa = c->GetFixtureA();
         b2Fixture* fb = c->GetFixtureB();
         Collider2D* ca = colliderOf(fa);
@@ -57,49 +76,14 @@ void ContactTracker2D::addContacts(b2World& world)
     }
 }
 
-void ContactTracker2D::addStillTriggers(b2World& world, const std::vector<Collider2D*>& colliders,
-                                        const CollisionLayers& layers)
-{
-    struct Query : b2QueryCallback {
-        ContactTracker2D* tracker;
-        const CollisionLayers* layers;
-        Collider2D* trigger;
-        b2Fixture* fixture;
-        bool ReportFixture(b2Fixture* other) override
-        {
-            Collider2D* c = colliderOf(other);
-            if (!c || c == trigger || other->GetBody()->GetType() == b2_dynamicBody) return true;
-            if (!trigger->attachedBody() && !c->attachedBody()) return true;
-            if (!layers->collide(trigger->object().layer(), c->object().layer())) return true;
-            if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, fixture->GetBody()->GetTransform(),
-                              other->GetBody()->GetTransform())) {
-                tracker->addPair(*trigger, *c, true, {}, {});
-            }
-            return true;
-        }
-    } query;
-    query.tracker = this;
-    query.layers = &layers;
-    for (Collider2D* c : colliders) {
-        if (!c->isTrigger || c->fixtures_.empty()) continue;
-        b2Body* body = c->fixtures_.front()->GetBody();
-        if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
-        query.trigger = c;
-        for (b2Fixture* f : c->fixtures_) {
-            query.fixture = f;
-            world.QueryAABB(&query, f->GetAABB(0));
-        }
-    }
-}
-
-void ContactTracker2D::collect(b2World& world, const std::vector<Collider2D*>& colliders, const CollisionLayers& layers)
+void ContactTracker2D::collect()
 {
     next_.clear();
-    addContacts(world);
-    addStillTriggers(world, colliders, layers);
-    // Solid pairs sort before trigger pairs of the same key, so a pair keeps its contact point.
-    std::sort(next_.begin(), next_.end(),
-              [](const Pair& x, const Pair& y) { return x.key != y.key ? x.key < y.key : x.trigger < y.trigger; });
+    addContacts();
+    // Solid pairs sort before trigger pairs of the same key, so a pair keeps its
+    // contact point; stable, so the same run picks the same contact.
+    std::stable_sort(next_.begin(), next_.end(),
+                     [](const Pair& x, const Pair& y) { return x.key != y.key ? x.key < y.key : x.trigger < y.trigger; });
     next_.erase(std::unique(next_.begin(), next_.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
                 next_.end());
     diff();
@@ -152,16 +136,18 @@ void ContactTracker2D::deliverTo(Collider2D& self, Collider2D& other, const Pair
         contact.point = pair.point;
         contact.normal = &self == pair.a ? -pair.normal : pair.normal;
     }
-    // A copy: hooks may add components to the object.
-    receivers_ = self.object().components();
-    for (const auto& b : receivers_) {
+    // By index, up to the count before the first hook: hooks may add
+    // components to the object; none is removed before the frame ends.
+    const auto& components = self.object().components();
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = components[i].get();
         switch (phase) {
         case Phase::Begin: pair.trigger ? b->onTriggerBegin(contact) : b->onContactBegin(contact); break;
         case Phase::Stay: pair.trigger ? b->onTriggerStay(contact) : b->onContactStay(contact); break;
         case Phase::End: pair.trigger ? b->onTriggerEnd(contact) : b->onContactEnd(contact); break;
         }
     }
-    receivers_.clear();
 }
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
-// Engine-internal: finds which collider pairs touch after a Box2D step, compares
-// them with the previous step and delivers begin, stay and end reports.
+// Engine-internal: Box2D's contact listener. Box2D's begin and end contacts
+// (sensor fixtures for triggers) keep the set of touching fixture contacts;
+// after each step the touching collider pairs are compared with the previous
+// step's and turned into begin, stay and end reports.
 //
 // Pairs are keyed by the reporting colliders (a composite for its boxes), so
 // several fixture contacts between two colliders make one pair. Reports go to
@@ -12,19 +14,21 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
 
-class Behaviour;
 class Collider2D;
-class CollisionLayers;
 
-class ContactTracker2D {
+class ContactTracker2D : public b2ContactListener {
 public:
-    // Collects the touching pairs of this step and turns them into reports.
-    void collect(b2World& world, const std::vector<Collider2D*>& colliders, const CollisionLayers& layers);
+    // Inside Box2D's step, or when fixtures are destroyed: only remembered.
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+
+    // Turns the touching pairs after this step into reports.
+    void collect();
     // Delivers the reports collected last; behaviours may change anything.
     void deliver();
     // Drops every pair of a collider without reports.
@@ -46,15 +50,17 @@ private:
     };
 
     void addPair(Collider2D& x, Collider2D& y, bool trigger, Vec2 point, Vec2 normalXY);
-    void addContacts(b2World& world);
-    void addStillTriggers(b2World& world, const std::vector<Collider2D*>& colliders, const CollisionLayers& layers);
+    void addContacts();
     void diff();
     void deliverTo(Collider2D& self, Collider2D& other, const Pair& pair, Phase phase);
 
+    // The touching fixture contacts in the order Box2D reported them (removal
+    // swaps in the last one), so that a run repeats exactly.
+    std::vector<b2Contact*> touching_;
+    std::unordered_map<b2Contact*, std::size_t> touchingIndex_;
     std::vector<Pair> current_;
     std::vector<Pair> next_;
     std::vector<Report> reports_;
-    std::vector<std::shared_ptr<Behaviour>> receivers_;
 };
 
 } // namespace platform

@@ -44,7 +44,13 @@ public:
     {
         Collider2D* ca = colliderOf(a);
         Collider2D* cb = colliderOf(b);
-        return !ca || !cb || layers_.collide(ca->object().layer(), cb->object().layer());
+        if (!ca || !cb) return true;
+        // A trigger carried beside its body (see rebuildCollider) still never
+        // meets its own body's colliders, as fixtures of one body never do.
+        if (ca->attachedBody() && ca->attachedBody() == cb->attachedBody()) return false;
+        // Two body-less colliders never report, trigger or not.
+        if (!ca->attachedBody() && !cb->attachedBody()) return false;
+        return layers_.collide(ca->object().layer(), cb->object().layer());
     }
 
 private:
@@ -56,11 +62,15 @@ struct Physics2D::State {
     explicit State(const CollisionLayers& layers) : world(b2Vec2(layers.gravity().x, layers.gravity().y)), filter(layers)
     {
         world.SetContactFilter(&filter);
+        world.SetContactListener(&tracker);
         world.SetAllowSleeping(false);
     }
+    ~State() { world.SetContactListener(nullptr); }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ContactTracker2D tracker;
     b2World world;
     LayerFilter filter;
-    ContactTracker2D tracker;
 };
 
 Physics2D::Physics2D(World& world) : world_(world), state_(std::make_unique<State>(layers_)) {}
@@ -92,14 +102,14 @@ void Physics2D::sceneLoaded()
     layers_.load(settings.is_object() ? settings.value("physics", nlohmann::json()) : nlohmann::json(),
                  "scene \"" + world_.activeSceneName() + "\" settings");
     state_->world.SetGravity(b2Vec2(layers_.gravity().x, layers_.gravity().y));
-    for (Body2D* b : world_.findAll<Body2D>()) {
-        if (!b->physics_ && b->enabled()) {
+    for (Body2D* b : world_.components<Body2D>().toVector()) {
+        if (!b->physics_ && !b->destroying()) {
             b->physics_ = this;
             bodyEnabled(*b);
         }
     }
-    for (Collider2D* c : world_.findAll<Collider2D>()) {
-        if (!c->physics_ && c->enabled()) {
+    for (Collider2D* c : world_.components<Collider2D>().toVector()) {
+        if (!c->physics_ && !c->destroying()) {
             c->physics_ = this;
             colliderEnabled(*c);
         }
@@ -277,8 +287,12 @@ void Physics2D::dropBody(Body2D& body)
     if (!body.body_) return;
     for (Collider2D* c : colliders_) {
         if (c->body_ != &body) continue;
-        c->fixtures_.clear();  // destroyed with the body
-        c->body_ = nullptr;
+        if (c->follower_) {
+            clearShapes(*c);  // a carried trigger: its own Box2D body goes
+        } else {
+            c->fixtures_.clear();  // destroyed with the body
+            c->body_ = nullptr;
+        }
         markDirty(*c);
     }
     state_->world.DestroyBody(body.body_);
@@ -312,19 +326,34 @@ void Physics2D::rebuildCollider(Collider2D& collider)
     for (SceneObject* o = &object; o && !owner; o = o->parent()) {
         if (auto* b = o->get<Body2D>(); b && b->body_ && b->isActiveAndEnabled()) owner = b;
     }
+    // Box2D pairs nothing between two non-dynamic bodies, yet a trigger on a
+    // kinematic, static or body-less collider must report overlaps with other
+    // non-dynamic colliders. Such a trigger is carried by a Box2D body of its
+    // own, dynamic without gravity or mass effects (sensors push nothing), that
+    // follows its body or transform before every step; Box2D's own sensor
+    // contacts then report its overlaps. The contact filter keeps it away
+    // from its own body's colliders and from body-less partners.
+    const bool carried = collider.isTrigger && (!owner || owner->bodyType != BodyType2D::Dynamic);
     b2Body* target = nullptr;
     if (owner) {
-        target = owner->body_;
         collider.body_ = owner;
         SceneObject& bodyObject = owner->object();
         collider.builtLocal_ = bodyObject.inverseTransformPoint(object.position());
         collider.builtAngle_ = zAngleOf(object.rotation()) - zAngleOf(bodyObject.rotation());
+    }
+    if (owner && !carried) {
+        target = owner->body_;
     } else {
+        const SceneObject& placeOf = owner ? owner->object() : object;
         b2BodyDef def;
-        def.type = b2_staticBody;
-        Vec3 p = object.position();
+        def.type = carried ? b2_dynamicBody : b2_staticBody;
+        const Vec3 p = placeOf.position();
         def.position.Set(p.x, p.y);
-        def.angle = zAngleOf(object.rotation());
+        def.angle = zAngleOf(placeOf.rotation());
+        def.gravityScale = 0;
+        def.fixedRotation = true;
+        def.allowSleep = false;
+        def.enabled = !owner || owner->simulated;
         collider.follower_ = state_->world.CreateBody(&def);
         target = collider.follower_;
     }
@@ -337,7 +366,17 @@ void Physics2D::rebuildCollider(Collider2D& collider)
     ShapeBuilder2D builder(*target, origin.xy(), zAngleOf(frameObject.rotation()), collider.isTrigger, collider,
                            collider.fixtures_);
     collider.buildShapes(builder);
-    if (owner) owner->builtMass_ = -1;
+    if (owner && !carried) owner->builtMass_ = -1;
+}
+
+void Physics2D::carryTrigger(Collider2D& collider)
+{
+    b2Body& carrier = *collider.follower_;
+    const b2Body& body = *collider.body_->body_;
+    if (carrier.IsEnabled() != body.IsEnabled()) carrier.SetEnabled(body.IsEnabled());
+    const b2Transform& to = body.GetTransform();
+    const b2Transform& at = carrier.GetTransform();
+    if (to.p != at.p || to.q.s != at.q.s || to.q.c != at.q.c) carrier.SetTransform(to.p, body.GetAngle());
 }
 
 void Physics2D::releaseBoxes(SceneObject& compositeObject)
@@ -382,6 +421,10 @@ void Physics2D::prepareBodies()
             b.SetType(toBox2D(body->bodyType));
             body->builtType_ = body->bodyType;
             body->builtMass_ = -1;
+            // Its triggers move onto or off a carrier of their own.
+            for (Collider2D* c : colliders_) {
+                if (c->body_ == body && c->isTrigger) markDirty(*c);
+            }
         }
         if (b.IsEnabled() != body->simulated) b.SetEnabled(body->simulated);
         if (b.IsFixedRotation() != body->freezeRotation) {
@@ -422,6 +465,7 @@ void Physics2D::prepareColliders()
             continue;
         }
         if (c.fixtures_.empty()) continue;
+        if (c.follower_ && c.body_) carryTrigger(c);
         SceneObject& object = c.object();
         if (object.layer() != c.builtLayer_) {
             for (b2Fixture* f : c.fixtures_) f->Refilter();
@@ -433,7 +477,7 @@ void Physics2D::prepareColliders()
         const Vec3 scale = object.lossyScale();
         if (!(scale == c.builtScale_)) {
             rebuildCollider(c);
-        } else if (c.follower_) {
+        } else if (c.follower_ && !c.body_) {
             const Vec3 p = object.position();
             c.follower_->SetTransform(b2Vec2(p.x, p.y), zAngleOf(object.rotation()));
         } else if (c.body_ && &c.body_->object() != &object) {
@@ -473,7 +517,7 @@ void Physics2D::fixedStep(float seconds)
     locked_ = true;
     state_->world.Step(seconds, velocityIterations, positionIterations);
     writeBack();
-    state_->tracker.collect(state_->world, colliders_, layers_);
+    state_->tracker.collect();
     state_->tracker.deliver();
     locked_ = false;
     sync();
@@ -572,3 +616,12 @@ std::optional<RayHit2D> Physics2D::rayCast(Vec2 origin, Vec2 direction, float di
 }
 
 } // namespace platform
+
+// Box2D times every step, island and contact solve into b2World::GetProfile(),
+// which nothing here reads; its clock reads cost about a tenth of a step on
+// these machines. The library is used as it is: these definitions take the
+// place of its timer for its calls (an executable's definition comes before a
+// shared library's own), so the profile reads zero and no clock is read.
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }

@@ -15,10 +15,12 @@
 // each collider's object (a composite's object for merged boxes); a layer
 // change is seen at the next step.
 //
-// Triggers: Box2D pairs nothing between two non-dynamic bodies, so for a
-// trigger on a kinematic, static or body-less collider the subsystem tests
-// overlaps itself (broad phase query, then b2TestOverlap) against other
-// non-dynamic colliders, whenever at least one side has a Body2D.
+// Reports come from Box2D's own begin and end contacts (sensor fixtures for
+// triggers). Box2D pairs nothing between two non-dynamic bodies, so a trigger
+// on a kinematic, static or body-less collider is carried by a dynamic Box2D
+// body of its own that follows it before every step; pairs of two body-less
+// colliders are filtered out, so a trigger overlap is reported whenever at
+// least one side has a Body2D.
 //
 // The subsystem must be destroyed before its world; it removes itself from it.
 
@@ -90,6 +92,7 @@ private:
     void dropBody(Body2D& body);
     void unlistBody(Body2D& body);
     void rebuildCollider(Collider2D& collider);
+    void carryTrigger(Collider2D& collider);
     void clearShapes(Collider2D& collider);
     void removeCollider(Collider2D& collider);
     void releaseBoxes(SceneObject& compositeObject);

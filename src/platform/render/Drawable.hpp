@@ -63,4 +63,13 @@ public:
     virtual const Asset<SpriteAsset>& sprite() const = 0;
 };
 
+// A component drawn in one colour (texts, UI images); animators tint it
+// through this.
+class Tinted {
+public:
+    virtual ~Tinted() = default;
+    virtual Color tint() const = 0;
+    virtual void setTint(Color colour) = 0;
+};
+
 } // namespace platform

@@ -5,7 +5,7 @@
 #include "platform/render/WorldQuad.hpp"
 #include "platform/scene/World.hpp"
 
-#include <vector>
+#include <algorithm>
 
 namespace platform {
 
@@ -19,34 +19,34 @@ struct View {
 void LeaveViewTracker::check(World& world)
 {
     std::vector<View> views;
-    for (Camera* c : world.findAll<Camera>()) {
-        if (!c->isActiveAndEnabled()) continue;
+    for (Camera* c : world.components<Camera>()) {
+        if (c->destroying()) continue;
         View v{c, {}, {}};
         c->viewRect(v.min, v.max);
         views.push_back(v);
     }
 
-    std::map<std::weak_ptr<Behaviour>, bool, std::owner_less<>> next;
+    next_.clear();
     std::vector<Ref<SceneObject>> left;
-    for (Drawable* d : world.findAll<Drawable>()) {
-        auto* b = dynamic_cast<Behaviour*>(d);
-        if (!b || d->screenSpace() || !b->isActiveAndEnabled() || b->object().destroying()) continue;
+    auto before = seen_.begin();
+    world.components<Drawable>().forEach([&](Drawable& d, Behaviour& b) {
+        if (d.screenSpace() || b.destroying() || b.object().destroying()) return;
         Vec2 min, max;
-        if (!d->worldBounds(min, max)) continue;
-        const int layer = b->object().layer();
-        bool seen = false;
-        for (const View& v : views) {
-            if (v.camera->drawsLayer(layer) && boxesOverlap(min, max, v.min, v.max)) {
-                seen = true;
-                break;
-            }
+        if (!d.worldBounds(min, max)) return;
+        const int layer = b.object().layer();
+        const bool seen = std::ranges::any_of(views, [&](const View& v) {
+            return v.camera->drawsLayer(layer) && boxesOverlap(min, max, v.min, v.max);
+        });
+        const std::uint64_t order = b.creationOrder();
+        before = std::lower_bound(before, seen_.end(), order);
+        const bool wasSeen = before != seen_.end() && *before == order;
+        if (seen) {
+            next_.push_back(order);
+        } else if (wasSeen) {
+            left.push_back(b.object().ref());
         }
-        std::weak_ptr<Behaviour> key = b->weak_from_this();
-        auto before = seen_.find(key);
-        if (!seen && before != seen_.end() && before->second) left.push_back(b->object().ref());
-        next[key] = seen;
-    }
-    seen_ = std::move(next);
+    });
+    seen_.swap(next_);
 
     // Reported after the pass, so that handlers may move, disable or destroy freely.
     for (const Ref<SceneObject>& ref : left) {

@@ -10,12 +10,11 @@
 // disabled or whose object is inactive is forgotten without a report, so
 // disabling a renderer never fires it.
 
-#include <map>
-#include <memory>
+#include <cstdint>
+#include <vector>
 
 namespace platform {
 
-class Behaviour;
 class World;
 
 class LeaveViewTracker {
@@ -23,7 +22,10 @@ public:
     void check(World& world);
 
 private:
-    std::map<std::weak_ptr<Behaviour>, bool, std::owner_less<>> seen_;
+    // The creation orders of the drawables seen at the last check, ascending
+    // (the world's per-type lists are walked in creation order).
+    std::vector<std::uint64_t> seen_;
+    std::vector<std::uint64_t> next_;
 };
 
 } // namespace platform

@@ -91,6 +91,11 @@ TextureId RenderSystem::shapeTexture(ShapeTexture shape)
     return id;
 }
 
+void RenderSystem::reclaimMemory()
+{
+    if (textCache_) textCache_->trimCache();
+}
+
 void RenderSystem::afterLateUpdate() { leaveView_.check(world_); }
 
 void RenderSystem::render()
@@ -125,12 +130,11 @@ namespace {
 // objects, world-space and screen-space apart, each in drawing order.
 void collectDrawables(World& world, std::vector<Entry>& worldDrawn, std::vector<Entry>& screenDrawn)
 {
-    for (Drawable* d : world.findAll<Drawable>()) {
-        auto* b = dynamic_cast<Behaviour*>(d);
-        if (!b || !b->isActiveAndEnabled()) continue;
-        Entry e{d, &b->object(), d->sortingLayerIndex(), d->sortingOrder()};
-        (d->screenSpace() ? screenDrawn : worldDrawn).push_back(e);
-    }
+    world.components<Drawable>().forEach([&](Drawable& d, Behaviour& b) {
+        if (b.destroying()) return;
+        Entry e{&d, &b.object(), d.sortingLayerIndex(), d.sortingOrder()};
+        (d.screenSpace() ? screenDrawn : worldDrawn).push_back(e);
+    });
     sortForDrawing(worldDrawn);
     sortForDrawing(screenDrawn);
 }
@@ -142,8 +146,8 @@ void RenderSystem::drawFrame()
     collectDrawables(world_, worldDrawn, screenDrawn);
 
     std::vector<Camera*> cameras;
-    for (Camera* c : world_.findAll<Camera>()) {
-        if (c->isActiveAndEnabled()) cameras.push_back(c);
+    for (Camera* c : world_.components<Camera>()) {
+        if (!c->destroying()) cameras.push_back(c);
     }
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 

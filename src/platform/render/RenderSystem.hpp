@@ -78,6 +78,8 @@ public:
     void afterLateUpdate() override;
     void render() override;
     void sceneSettingsReady() override { applySceneSettings(); }
+    // Trims the text cache (see TextCache::trimCache).
+    void reclaimMemory() override;
 
 private:
     void drawFrame();

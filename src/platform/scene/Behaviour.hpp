@@ -19,6 +19,7 @@
 #include "platform/scene/ClassInfo.hpp"
 #include "platform/sequence/Sequence.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,11 @@ public:
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool created() const { return created_; }
+    // Marked for destruction, with its object or alone (gone at the frame's end).
+    bool destroying() const { return destroying_; }
+    // Creation order among the world's behaviours: higher is newer, never
+    // reused; 0 until its object is first in a scene.
+    std::uint64_t creationOrder() const { return order_; }
     bool started() const { return started_; }
 
     // Lifecycle hooks; see the header comment.
@@ -106,6 +112,7 @@ public:
 private:
     friend class SceneObject;
     friend class World;
+    friend class ComponentLists;
 
     Sequence invokeLater(std::string operation, float delay, float repeat);
 
@@ -118,7 +125,13 @@ private:
     bool wantsUpdate_ = true;
     bool wantsFixedUpdate_ = true;
     bool wantsLateUpdate_ = true;
+    bool inLists_ = false;    // in the world's per-type lists (enabled on an active object)
+    std::uint64_t order_ = 0;  // creation order among the world's live behaviours
     std::size_t liveIndex_ = static_cast<std::size_t>(-1);
+    // Places in the world's lists of behaviours that still want fixedUpdate,
+    // update and lateUpdate (see World::runUpdates).
+    std::size_t hookIndex_[3] = {static_cast<std::size_t>(-1), static_cast<std::size_t>(-1),
+                                 static_cast<std::size_t>(-1)};
 };
 
 } // namespace platform

@@ -18,6 +18,27 @@ const FieldInfo* ClassInfo::field(std::string_view fieldName) const { return fin
 const OperationInfo* ClassInfo::operation(std::string_view operationName) const { return findByName(operations, operationName); }
 const SequenceInfo* ClassInfo::sequence(std::string_view sequenceName) const { return findByName(sequences, sequenceName); }
 
+std::vector<std::string> declaredFieldMismatches(const ClassInfo& info)
+{
+    std::vector<std::string> out;
+    if (info.declaredFields.empty()) return out;
+    std::vector<std::string> registered;
+    for (const FieldInfo& f : info.fields) registered.push_back(f.name);
+    if (registered == info.declaredFields) return out;
+    for (const std::string& name : info.declaredFields) {
+        const auto times = std::count(registered.begin(), registered.end(), name);
+        if (times == 0) out.push_back(info.name + "." + name + " is declared but not registered");
+        if (times > 1) out.push_back(info.name + "." + name + " is registered " + std::to_string(times) + " times");
+    }
+    for (const std::string& name : registered) {
+        if (std::find(info.declaredFields.begin(), info.declaredFields.end(), name) == info.declaredFields.end()) {
+            out.push_back(info.name + "." + name + " is registered but not declared with VESKELIN_FIELD");
+        }
+    }
+    if (out.empty()) out.push_back(info.name + ": fields are registered in another order than declared");
+    return out;
+}
+
 bool convertArg(const OpArg& in, ArgKind kind, OpArg& out)
 {
     switch (kind) {

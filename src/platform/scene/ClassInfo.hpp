@@ -15,12 +15,14 @@
 //   }
 
 #include "platform/scene/FieldCodec.hpp"
+#include "platform/scene/Fields.hpp"
 #include "platform/sequence/Sequence.hpp"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -57,6 +59,9 @@ struct ClassInfo {
     std::string name;
     std::function<std::shared_ptr<Behaviour>()> create;
     std::vector<FieldInfo> fields;
+    // The names declared with VESKELIN_FIELD (see Fields.hpp), in order; a test
+    // holds them against `fields`.
+    std::vector<std::string> declaredFields;
     std::vector<OperationInfo> operations;
     std::vector<SequenceInfo> sequences;
 
@@ -64,6 +69,11 @@ struct ClassInfo {
     const OperationInfo* operation(std::string_view operationName) const;
     const SequenceInfo* sequence(std::string_view sequenceName) const;
 };
+
+// How a class's registered fields differ from those it declares with
+// VESKELIN_FIELD: one line per difference, none when they agree (or when the
+// class declares none).
+std::vector<std::string> declaredFieldMismatches(const ClassInfo& info);
 
 // Converts a loose argument to the kind an operation takes; false when it cannot.
 bool convertArg(const OpArg& in, ArgKind kind, OpArg& out);
@@ -88,6 +98,19 @@ public:
     {
         info_.name = std::move(name);
         info_.create = [] { return std::make_shared<C>(); };
+        if constexpr (fieldlist::Declared<C>) {
+            eachDeclared([this]<int I>(fieldlist::Index<I> index) {
+                info_.declaredFields.emplace_back(C::veskelinFieldName(index));
+            });
+        }
+    }
+
+    // Registers every field declared with VESKELIN_FIELD, in declaration order.
+    ClassBuilder& fields()
+        requires fieldlist::Declared<C>
+    {
+        eachDeclared([this]<int I>(fieldlist::Index<I> index) { C::veskelinField(index, *this); });
+        return *this;
     }
 
     template <class T>
@@ -146,6 +169,14 @@ public:
     ClassInfo build() { return std::move(info_); }
 
 private:
+    template <class F>
+    static void eachDeclared(F&& f)
+    {
+        [&f]<int... I>(std::integer_sequence<int, I...>) {
+            (f(fieldlist::Index<I>{}), ...);
+        }(std::make_integer_sequence<int, fieldlist::count<C>()>{});
+    }
+
     ClassInfo info_;
 };
 

@@ -9,10 +9,12 @@
 #include "platform/core/Ref.hpp"
 #include "platform/math/Vec.hpp"
 #include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Lookup.hpp"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -59,6 +61,11 @@ public:
     // A direct child by name, active or not; "a/b" walks down. The newest on a tie.
     SceneObject* findChild(std::string_view path) const;
     const std::vector<std::shared_ptr<SceneObject>>& children() const { return children_; }
+    // The component T (or, for T = SceneObject, the object) of the child at
+    // `path` ("box/next"), active or not; an empty handle when there is none.
+    // A miss of an expected child is logged once (see Lookup.hpp).
+    template <class T = SceneObject>
+    Ref<T> find(std::string_view path, const Lookup& lookup = maybe) const;
     // Moves this object under `parent` (nullptr: a root of its scene). With
     // keepWorld the world placement stays and the local one is recomputed.
     void setParent(SceneObject* parent, bool keepWorld = true);
@@ -186,6 +193,41 @@ private:
     Vec3 localScale_{1, 1, 1};
     std::uint64_t transformVersion_ = 0;
 };
+
+namespace detail {
+template <class T>
+std::string_view lookupTypeName()
+{
+    if constexpr (std::is_same_v<T, SceneObject>) {
+        return "object";
+    } else if constexpr (requires { T::info(); }) {
+        return T::info().name;
+    } else {
+        return "component";
+    }
+}
+} // namespace detail
+
+// The typed lookup shared by World::find<T> and SceneObject::find<T>.
+template <class T>
+Ref<T> lookupComponent(const World& world, SceneObject* found, const SceneObject* from, std::string_view path,
+                       const Lookup& lookup)
+{
+    if constexpr (std::is_same_v<T, SceneObject>) {
+        if (found) return found->ref();
+    } else {
+        static_assert(std::is_base_of_v<Behaviour, T>, "a typed lookup hands back a behaviour or an object");
+        if (T* component = found ? found->get<T>() : nullptr) return component->template ref<T>();
+    }
+    if (lookup.expected) reportLookupMiss(world, lookup, from, path, detail::lookupTypeName<T>(), found != nullptr);
+    return {};
+}
+
+template <class T>
+Ref<T> SceneObject::find(std::string_view path, const Lookup& lookup) const
+{
+    return lookupComponent<T>(world_, findChild(path), this, path, lookup);
+}
 
 // A loaded scene: a name and its root objects, in order.
 class Scene {

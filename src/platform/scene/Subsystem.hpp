@@ -24,6 +24,9 @@ public:
     virtual void sceneSettingsReady() {}
     // After a scene switch, once the new scene's objects exist.
     virtual void sceneLoaded() {}
+    // World::reclaimMemory(): give back memory that can be rebuilt (caches).
+    // Any time outside the subsystem's own hooks; bounded work.
+    virtual void reclaimMemory() {}
 };
 
 } // namespace platform

@@ -392,12 +392,45 @@ std::vector<SceneObject*> World::allObjects() const
 
 // ---- lifecycle ----
 
+void World::enterLive(Behaviour& component)
+{
+    if (component.liveIndex_ != noIndex) return;
+    component.liveIndex_ = live_.size();
+    component.order_ = ++componentCounter_;
+    live_.push_back(&component);
+    for (int h = 0; h < hookCount; ++h) {
+        component.hookIndex_[h] = hookLists_[h].size();
+        hookLists_[h].push_back(&component);
+    }
+}
+
+void World::dropFromHooks(Behaviour& component)
+{
+    for (int h = 0; h < hookCount; ++h) {
+        std::size_t& at = component.hookIndex_[h];
+        if (at == noIndex) continue;
+        hookLists_[h][at] = nullptr;
+        at = noIndex;
+        listsHaveGaps_ = true;
+    }
+}
+
+void World::compactLists()
+{
+    if (!listsHaveGaps_) return;
+    listsHaveGaps_ = false;
+    std::erase(live_, nullptr);
+    for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = i;
+    for (int h = 0; h < hookCount; ++h) {
+        auto& list = hookLists_[h];
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i) list[i]->hookIndex_[h] = i;
+    }
+}
+
 void World::componentAttached(Behaviour& component)
 {
-    if (component.object_->scene_ && component.liveIndex_ == noIndex) {
-        component.liveIndex_ = live_.size();
-        live_.push_back(&component);
-    }
+    if (component.object_->scene_) enterLive(component);
     if (!component.object_->activeInHierarchy_) return;
     if (!component.created_) {
         component.created_ = true;
@@ -411,10 +444,7 @@ void World::objectActivated(SceneObject& object)
     auto components = object.components_;
     for (auto& component : components) {
         if (!object.activeInHierarchy_) return;
-        if (component->liveIndex_ == noIndex) {
-            component->liveIndex_ = live_.size();
-            live_.push_back(component.get());
-        }
+        enterLive(*component);
         if (!component->created_) {
             component->created_ = true;
             component->onCreate();
@@ -434,6 +464,7 @@ void World::objectDeactivated(SceneObject& object)
 {
     auto components = object.components_;
     for (auto& component : components) {
+        lists_.unlisted(*component);
         if (component->enabled_ && component->created_) component->onDisable();
         scheduler_.stopAll(*component);
     }
@@ -441,6 +472,7 @@ void World::objectDeactivated(SceneObject& object)
 
 void World::behaviourEnabled(Behaviour& component)
 {
+    lists_.listed(component);
     component.onEnable();
     if (!component.started_ && !component.startQueued_) {
         component.startQueued_ = true;
@@ -450,6 +482,7 @@ void World::behaviourEnabled(Behaviour& component)
 
 void World::behaviourDisabled(Behaviour& component)
 {
+    lists_.unlisted(component);
     component.onDisable();
 }
 
@@ -467,12 +500,22 @@ void World::flushStarts()
     pendingStarts_.clear();
 }
 
-void World::runUpdates(void (Behaviour::*hook)(), bool Behaviour::*wants)
+void World::runUpdates(HookList list, void (Behaviour::*hook)(), bool Behaviour::*wants)
 {
-    const std::size_t count = live_.size();
+    // By index up to the count at the start: hooks may make copies, whose
+    // behaviours join the end of the list and wait for the next pass.
+    auto& behaviours = hookLists_[list];
+    const std::size_t count = behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = live_[i];
-        if (b && b->*wants && b->started_ && b->enabled_ && b->object_->activeInHierarchy_) (b->*hook)();
+        Behaviour* b = behaviours[i];
+        if (!b || !b->started_ || !b->enabled_ || !b->object_->activeInHierarchy_) continue;
+        (b->*hook)();
+        if (!(b->*wants) && b->hookIndex_[list] == i) {
+            // The engine's default hook ran: this class has no such hook.
+            behaviours[i] = nullptr;
+            b->hookIndex_[list] = noIndex;
+            listsHaveGaps_ = true;
+        }
     }
 }
 
@@ -507,10 +550,15 @@ void World::processDestruction()
         for (auto& ref : components) {
             Behaviour* b = ref.get();
             if (!b || (b->object_ && b->object_->destroying_)) continue;
+            lists_.unlisted(*b);
             if (b->created_ && b->enabled_ && b->object_->activeInHierarchy_) b->onDisable();
             if (b->created_) b->onDestroy();
             scheduler_.stopAll(*b);
-            if (b->liveIndex_ != noIndex) live_[b->liveIndex_] = nullptr;
+            if (b->liveIndex_ != noIndex) {
+                live_[b->liveIndex_] = nullptr;
+                listsHaveGaps_ = true;
+            }
+            dropFromHooks(*b);
             auto& list = b->object_->components_;
             std::erase_if(list, [b](const auto& c) { return c.get() == b; });
         }
@@ -520,8 +568,7 @@ void World::processDestruction()
             if (SceneObject* o = ref.get()) destroyNow(*o);
         }
     }
-    std::erase(live_, nullptr);
-    for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = i;
+    compactLists();
 }
 
 void World::teardown(SceneObject& object)
@@ -534,12 +581,15 @@ void World::teardown(SceneObject& object)
     auto components = object.components_;
     for (auto& component : components) {
         component->destroying_ = true;
+        lists_.unlisted(*component);
         if (component->created_) component->onDestroy();
         scheduler_.stopAll(*component);
         if (component->liveIndex_ != noIndex) {
             live_[component->liveIndex_] = nullptr;
             component->liveIndex_ = noIndex;
+            listsHaveGaps_ = true;
         }
+        dropFromHooks(*component);
     }
     auto children = object.children_;
     for (auto& c : children) teardown(*c);
@@ -572,6 +622,25 @@ void World::removeSubsystem(Subsystem& subsystem)
     std::erase(subsystems_, &subsystem);
 }
 
+void World::reclaimMemory()
+{
+    for (Subsystem* subsystem : subsystems_) subsystem->reclaimMemory();
+}
+
+void reportLookupMiss(const World& world, const Lookup& lookup, const SceneObject* from, std::string_view path,
+                      std::string_view type, bool objectFound)
+{
+    const std::string caller = lookup.caller ? lookup.caller->classInfo().name : std::string("?");
+    const std::string where = from ? from->path() + "/" + std::string(path) : std::string(path);
+    std::string key = caller + '|' + where + '|' + std::string(type);
+    if (!world.missesLogged_.insert(std::move(key)).second) return;
+    if (objectFound) {
+        logLine(caller + ": \"" + where + "\" has no " + std::string(type) + "; the step that needs it is skipped");
+    } else {
+        logLine(caller + ": expected object \"" + where + "\" is missing; the step that needs it is skipped");
+    }
+}
+
 // ---- the frame ----
 
 void World::frame(double realDelta)
@@ -582,7 +651,7 @@ void World::frame(double realDelta)
     for (int i = 0; i < steps; ++i) {
         flushStarts();
         time_.beginFixedStep();
-        runUpdates(&Behaviour::fixedUpdate, &Behaviour::wantsFixedUpdate_);
+        runUpdates(FixedUpdateHook, &Behaviour::fixedUpdate, &Behaviour::wantsFixedUpdate_);
         for (Subsystem* subsystem : subsystems_) subsystem->fixedStep(static_cast<float>(Time::fixedDelta));
         time_.endFixedStep();
         scheduler_.resumeFixedStep();
@@ -593,13 +662,13 @@ void World::frame(double realDelta)
 
     // 3. per-frame updates, new copies' first-frame steps first
     flushStarts();
-    runUpdates(&Behaviour::update, &Behaviour::wantsUpdate_);
+    runUpdates(UpdateHook, &Behaviour::update, &Behaviour::wantsUpdate_);
 
     // 4. sequences
     scheduler_.resumeFrame();
 
     // 5. late updates
-    runUpdates(&Behaviour::lateUpdate, &Behaviour::wantsLateUpdate_);
+    runUpdates(LateUpdateHook, &Behaviour::lateUpdate, &Behaviour::wantsLateUpdate_);
     for (Subsystem* subsystem : subsystems_) subsystem->afterLateUpdate();
 
     // 6. rendering

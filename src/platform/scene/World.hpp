@@ -4,12 +4,16 @@
 // behaviours reach it through platform::world().
 //
 // Lookups by name or tag find active objects only and return the newest match;
-// child lookups (SceneObject::findChild) also find inactive children.
+// child lookups (SceneObject::findChild) also find inactive children. Typed
+// lookups (find<T>) hand back a checked handle of the component; see Lookup.hpp.
+// Engine systems walk per-type lists of enabled components (components<T>()).
 // Destruction and scene switches take effect at the end of the frame.
 
 #include "platform/core/Random.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/scene/ComponentLists.hpp"
+#include "platform/scene/Lookup.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Subsystem.hpp"
 #include "platform/sequence/Scheduler.hpp"
@@ -19,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -110,6 +115,20 @@ public:
     void dontDestroyOnLoad(SceneObject& object);
 
     SceneObject* find(std::string_view name) const;
+    // The component T (or, for T = SceneObject, the object) of the newest
+    // active object with this name, or at this path ("Canvas/clr", from a
+    // root); an empty handle when there is none. A miss of an expected
+    // object is logged once (see Lookup.hpp).
+    template <class T>
+    Ref<T> find(std::string_view nameOrPath, const Lookup& lookup) const
+    {
+        return lookupComponent<T>(*this, find(nameOrPath), nullptr, nameOrPath, lookup);
+    }
+    template <class T>
+    Ref<T> find(std::string_view nameOrPath) const
+    {
+        return find<T>(nameOrPath, maybe);
+    }
     SceneObject* findWithTag(std::string_view tag) const;
     std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
     // "Canvas/title": from a root of any loaded scene; finds inactive objects.
@@ -136,6 +155,21 @@ public:
     // Every object in every loaded scene, depth-first, inactive ones included.
     std::vector<SceneObject*> allObjects() const;
 
+    // The components of type T that are enabled on active objects, in creation
+    // order (objects marked for destruction included until the frame ends).
+    // Kept on enable and disable, so a walk costs only its own components; see
+    // ComponentView for what must not happen during a walk.
+    template <class T>
+    ComponentView<T> components() const
+    {
+        return ComponentView<T>(lists_.list<T>(live_));
+    }
+
+    // Asks every subsystem to give back memory it can rebuild (caches of
+    // rendered text and the like). Cheap and bounded; the game may call it as
+    // often as every few frames.
+    void reclaimMemory();
+
     // The frame loop.
     void addSubsystem(Subsystem& subsystem) { subsystems_.push_back(&subsystem); }
     void removeSubsystem(Subsystem& subsystem);
@@ -158,7 +192,13 @@ public:
     void applicationPause(bool paused);
     void applicationFocus(bool focused);
 
-    // Engine use: called by SceneObject and Behaviour.
+private:
+    friend class SceneObject;
+    friend class Behaviour;
+    friend void reportLookupMiss(const World&, const Lookup&, const SceneObject*, std::string_view, std::string_view,
+                                 bool);
+
+    // The lifecycle, as SceneObject and Behaviour report it.
     void objectActivated(SceneObject& object);
     // Runs the creation and enable hooks of objects just marked active, in
     // order, skipping any that a hook has deactivated meanwhile.
@@ -172,13 +212,16 @@ public:
     std::uint64_t nextTransformVersion() { return ++transformCounter_; }
     bool sceneLoaded(const Scene* scene) const { return scene && scene != building_; }
 
-private:
+    void enterLive(Behaviour& component);
     bool usableForLookup(const Behaviour& b) const;
     void index(SceneObject& object);
     void unindex(SceneObject& object);
     void enterScene(SceneObject& object, Scene* scene);
     void flushStarts();
-    void runUpdates(void (Behaviour::*hook)(), bool Behaviour::*wants);
+    enum HookList { FixedUpdateHook, UpdateHook, LateUpdateHook, hookCount };
+    void runUpdates(HookList list, void (Behaviour::*hook)(), bool Behaviour::*wants);
+    void dropFromHooks(Behaviour& component);
+    void compactLists();
     void processDelayedDestruction();
     void processDestruction();
     void destroyNow(SceneObject& object);
@@ -205,6 +248,14 @@ private:
     std::unordered_map<std::string, std::vector<SceneObject*>> byName_;
     std::unordered_map<std::string, std::vector<SceneObject*>> byTag_;
     std::vector<Behaviour*> live_;
+    // The live behaviours that still want each per-step or per-frame hook: a
+    // behaviour that does not override one leaves its list after the first
+    // call, so a pass costs only the behaviours that use it.
+    std::vector<Behaviour*> hookLists_[hookCount];
+    bool listsHaveGaps_ = false;
+    mutable ComponentLists lists_;
+    std::uint64_t componentCounter_ = 0;
+    mutable std::set<std::string, std::less<>> missesLogged_;
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<SceneObject>> pendingDestroy_;
     std::vector<Ref<Behaviour>> pendingComponentDestroy_;
@@ -221,8 +272,6 @@ private:
     Services services_;
     std::uint64_t serialCounter_ = 0;
     std::uint64_t transformCounter_ = 0;
-
-    friend class SceneObject;
 };
 
 // The current world.

@@ -144,9 +144,16 @@ void Scheduler::resumeFrame()
 
 void Scheduler::resumeEndOfFrame()
 {
+    if (!endOfFrameWaits_) return;
+    endOfFrameWaits_ = false; // raised again by every wait yielded or left waiting during the pass
     inEndPhase_ = true;
     const auto frame = time_.frameCount();
-    resumeWhere([frame](const SequenceRecord& r) { return r.kind == WaitKind::EndOfFrame && r.endFrame <= frame; });
+    resumeWhere([this, frame](const SequenceRecord& r) {
+        if (r.kind != WaitKind::EndOfFrame) return false;
+        if (r.endFrame <= frame) return true;
+        endOfFrameWaits_ = true;
+        return false;
+    });
     inEndPhase_ = false;
 }
 

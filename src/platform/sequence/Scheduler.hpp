@@ -40,6 +40,8 @@ public:
     // Called when a sequence yields a fixed-step wait, so that steps without
     // any skip the pass.
     void noteFixedStepWait() { fixedStepWaits_ = true; }
+    // Likewise for end-of-frame waits: frames without any skip that pass.
+    void noteEndOfFrameWait() { endOfFrameWaits_ = true; }
 
 private:
     template <class Ready>
@@ -51,6 +53,7 @@ private:
     std::vector<std::shared_ptr<SequenceRecord>> records_;
     bool inEndPhase_ = false;
     bool fixedStepWaits_ = false;
+    bool endOfFrameWaits_ = false;
     bool finishedSinceCompact_ = false;
 };
 

@@ -70,6 +70,7 @@ void Wait::await_suspend(std::coroutine_handle<Sequence::promise_type> handle)
     case WaitKind::FixedStep: record.scheduler->noteFixedStepWait(); break;
     case WaitKind::EndOfFrame:
         record.endFrame = time.frameCount() + (record.scheduler->inEndOfFramePhase() ? 1 : 0);
+        record.scheduler->noteEndOfFrameWait();
         break;
     default: break;
     }

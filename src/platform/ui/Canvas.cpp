@@ -3,7 +3,10 @@
 #include "platform/render/Letterbox.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/ui/FocusMark.hpp"
 #include "platform/ui/UiButton.hpp"
+#include "platform/ui/UiSystem.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "platform/ui/UiGraphic.hpp"
@@ -132,6 +135,19 @@ void Canvas::draw(DrawContext& context)
         }
     });
     context.renderer.setClipRect(std::nullopt);
+    drawFocus(context);
+}
+
+void Canvas::drawFocus(DrawContext& context) const
+{
+    auto* ui = world().subsystem<UiSystem>();
+    SceneObject* focused = ui && ui->focus().markShown() ? ui->focus().focused() : nullptr;
+    auto* rt = focused ? focused->get<RectTransform>() : nullptr;
+    if (!rt) return;
+    Canvas* owner = rt->canvas();
+    while (owner && !owner->isRoot()) owner = owner->object().parent()->getInParent<Canvas>();
+    if (owner != this) return;
+    drawFocusMark(context, *this, rt->rect());
 }
 
 } // namespace platform

@@ -55,6 +55,10 @@ public:
     bool screenSpace() const override { return true; }
     int sortingOrder() const override { return sorting; }
     void draw(DrawContext& context) override;
+
+private:
+    // The keyboard and gamepad focus mark, when the focused element is in this canvas.
+    void drawFocus(DrawContext& context) const;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/core/ContentError.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/input/InputSystem.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/ui/LocalizedText.hpp"
 
@@ -46,12 +47,64 @@ void Localization::setLanguage(std::string_view language)
     for (LocalizedText* text : world_.findAll<LocalizedText>()) text->refresh();
 }
 
+namespace {
+
+const InputSystem* inputOf(World& world) { return world.subsystem<InputSystem>(); }
+
+// "{back}" and the like: the device's first control of the button.
+std::string fillControls(std::string text, const Input& input)
+{
+    if (text.find('{') == std::string::npos) return text;
+    const ControlDevice device = input.lastDevice() == Input::Device::Gamepad ? ControlDevice::Pad : ControlDevice::Key;
+    const std::pair<const char*, Button> tokens[] = {{"{tap}", Button::Fire1},     {"{confirm}", Button::Fire2},
+                                                     {"{back}", Button::Back},     {"{pause}", Button::Menu},
+                                                     {"{fullscreen}", Button::Fullscreen}};
+    for (const auto& [token, button] : tokens) {
+        const auto& controls = input.bindings().controls(button, device);
+        const std::string label = controls.empty() ? "-" : controlLabel(controls.front());
+        for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + label.size())) {
+            text.replace(at, std::string_view(token).size(), label);
+        }
+    }
+    return text;
+}
+
+std::string bindingsText(const Bindings& bindings)
+{
+    std::string out;
+    for (Button b : Bindings::rebindable()) out += bindings.text(b, ControlDevice::Key) + bindings.text(b, ControlDevice::Pad);
+    return out;
+}
+
+} // namespace
+
+void Localization::sampleInput()
+{
+    const InputSystem* input = inputOf(world_);
+    if (!input) return;
+    const int device = static_cast<int>(input->input().lastDevice());
+    std::string shown = bindingsText(input->input().bindings());
+    if (device == device_ && shown == bindingsShown_) return;
+    device_ = device;
+    bindingsShown_ = std::move(shown);
+    for (LocalizedText* text : world_.findAll<LocalizedText>()) text->refresh();
+}
+
 std::string Localization::resolve(std::string_view text)
 {
     if (!text.starts_with('^')) return std::string(text);
     std::string_view key = text.substr(1);
     if (auto table = tables_.find(language_); table != tables_.end()) {
-        if (auto found = table->second.find(key); found != table->second.end()) return found->second;
+        const InputSystem* input = inputOf(world_);
+        if (input && input->input().lastDevice() != Input::Device::Pointer) {
+            const char* suffix = input->input().lastDevice() == Input::Device::Gamepad ? ".pad" : ".keys";
+            if (auto found = table->second.find(std::string(key) + suffix); found != table->second.end()) {
+                return fillControls(found->second, input->input());
+            }
+        }
+        if (auto found = table->second.find(key); found != table->second.end()) {
+            return input ? fillControls(found->second, input->input()) : found->second;
+        }
     }
     std::string report = language_ + ":" + std::string(key);
     if (reported_.insert(report).second) logWarning("localization: no text \"" + std::string(key) + "\" in " + language_);

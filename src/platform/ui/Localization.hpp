@@ -6,6 +6,13 @@
 // A world service: behaviours find it with world().subsystem<Localization>().
 // Changing the language refreshes every LocalizedText on an active object at
 // once; inactive ones refresh when they are enabled.
+//
+// Prompts follow the device in use: for the key "k", a table's "k.keys" is
+// taken while the keyboard was used last and "k.pad" while a gamepad was, the
+// plain "k" otherwise (the pointer) or when there is no such variant. In the
+// text, {tap}, {confirm}, {back}, {pause} and {fullscreen} show that device's
+// first control of the button ("Space", "Esc", "A", "B"). Texts refresh when
+// the device or the bindings change.
 
 #include "platform/scene/Subsystem.hpp"
 
@@ -38,11 +45,15 @@ public:
     // A missing key shows as written and is logged once per language.
     std::string resolve(std::string_view text);
 
+    void sampleInput() override;
+
 private:
     World& world_;
     std::string language_ = "en";
     std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> tables_;
     std::set<std::string, std::less<>> reported_;
+    int device_ = -1;            // the input's last device when texts were last resolved
+    std::string bindingsShown_;  // the bindings they were resolved with
 };
 
 } // namespace platform

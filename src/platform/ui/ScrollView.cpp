@@ -15,6 +15,7 @@ const ClassInfo& ScrollView::info()
     static const ClassInfo info = ClassBuilder<ScrollView>("ScrollView")
                                       .field("content", &ScrollView::content)
                                       .field("inertia", &ScrollView::inertia)
+                                      .field("keyStep", &ScrollView::keyStep)
                                       .field("decelerationRate", &ScrollView::decelerationRate)
                                       .operation("setHorizontalNormalizedPosition", &ScrollView::setHorizontalNormalizedPosition)
                                       .build();
@@ -41,6 +42,12 @@ void ScrollView::setHorizontalNormalizedPosition(float position)
     float range = std::max(0.0f, inner.size.x - view.size.x);
     float wantedMin = view.min.x - std::clamp(position, 0.0f, 1.0f) * range;
     c->anchoredPosition.x += wantedMin - inner.min.x;
+}
+
+void ScrollView::scrollBy(float dx)
+{
+    velocity_ = 0;
+    moveContent(dx);
 }
 
 bool ScrollView::moveContent(float dx)

@@ -26,6 +26,7 @@ public:
     const ClassInfo& classInfo() const override { return info(); }
 
     Ref<RectTransform> content;
+    float keyStep = 100; // canvas pixels one left or right move of the menu focus scrolls
     bool inertia = true;
     float decelerationRate = 0.135f;
 
@@ -36,6 +37,10 @@ public:
     float velocity() const { return velocity_; }
     void setVelocity(float velocity) { velocity_ = velocity; }
     bool dragging() const { return dragging_; }
+
+    // Moves the content by dx canvas pixels (positive right), kept between the
+    // ends, and stops any glide: the menu focus's left and right.
+    void scrollBy(float dx);
 
     // The UiSystem's drag, in canvas pixels.
     void beginDrag(Vec2 canvasPoint);

@@ -15,7 +15,7 @@
 
 namespace platform {
 
-class Text : public Behaviour, public UiGraphic, public TextHolder {
+class Text : public Behaviour, public UiGraphic, public TextHolder, public Tinted {
 public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
@@ -33,6 +33,8 @@ public:
 
     void setText(std::string text) override { value = std::move(text); }
     const std::string& text() const override { return value; }
+    Color tint() const override { return color; }
+    void setTint(Color colour) override { color = colour; }
 
     bool isRaycastTarget() const override { return raycastTarget; }
     void drawUi(DrawContext& context, const Canvas& canvas, const UiRect& rect) override;

@@ -4,6 +4,7 @@
 #include "platform/ui/ActiveSwitch.hpp"
 #include "platform/ui/UiButton.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/FocusScope.hpp"
 #include "platform/ui/LocalizedText.hpp"
 #include "platform/ui/Outline.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -18,7 +19,7 @@ void registerUiClasses(ClassRegistry& registry)
 {
     for (const ClassInfo* info : {&Canvas::info(), &RectTransform::info(), &Text::info(), &Outline::info(),
                                   &LocalizedText::info(), &UiImage::info(), &UiButton::info(), &ScrollView::info(), &Slider::info(),
-                                  &ActiveSwitch::info()}) {
+                                  &ActiveSwitch::info(), &FocusScope::info()}) {
         registry.add(*info);
     }
 }

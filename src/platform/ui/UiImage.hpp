@@ -11,7 +11,7 @@
 
 namespace platform {
 
-class UiImage : public Behaviour, public UiGraphic, public SpriteHolder {
+class UiImage : public Behaviour, public UiGraphic, public SpriteHolder, public Tinted {
 public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
@@ -23,6 +23,8 @@ public:
 
     void setSprite(const Asset<SpriteAsset>& sprite) override { spriteAsset = sprite; }
     const Asset<SpriteAsset>& sprite() const override { return spriteAsset; }
+    Color tint() const override { return color; }
+    void setTint(Color colour) override { color = colour; }
 
     bool isRaycastTarget() const override { return raycastTarget; }
     void drawUi(DrawContext& context, const Canvas& canvas, const UiRect& rect) override;

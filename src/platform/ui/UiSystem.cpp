@@ -28,8 +28,8 @@ UiButton* usableButton(SceneObject* hit)
 std::vector<Canvas*> UiSystem::canvases() const
 {
     std::vector<Canvas*> out;
-    for (Canvas* c : world_.findAll<Canvas>()) {
-        if (c->enabled() && c->isRoot()) out.push_back(c);
+    for (Canvas* c : world_.components<Canvas>()) {
+        if (!c->destroying() && c->isRoot()) out.push_back(c);
     }
     std::ranges::stable_sort(out, [](const Canvas* a, const Canvas* b) {
         if (a->sorting != b->sorting) return a->sorting < b->sorting;
@@ -79,6 +79,7 @@ void UiSystem::sampleInput()
             moved(*press, t.position);
         }
     }
+    focus_.update();
 }
 
 void UiSystem::began(std::int64_t finger, Vec2 at)

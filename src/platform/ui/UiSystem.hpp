@@ -16,12 +16,14 @@
 //      instead, and then clicks nothing. One that began over a Slider sets its
 //      value (while it is interactable) where it began, wherever it moves and
 //      where it ends (unless canceled), and clicks and drags nothing else.
+//   5. the keyboard and gamepad focus follows (UiFocus).
 // afterLateUpdate() lays the canvases out again, so that positions read before
 // the next frame's physics follow this frame's changes.
 
 #include "platform/math/Vec.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/scene/Subsystem.hpp"
+#include "platform/ui/UiFocus.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -40,7 +42,9 @@ class Slider;
 
 class UiSystem : public Subsystem {
 public:
-    UiSystem(World& world, InputSystem& input) : world_(world), input_(input) {}
+    UiSystem(World& world, InputSystem& input) : world_(world), input_(input), focus_(world, input, *this) {}
+
+    const UiFocus& focus() const { return focus_; }
 
     void sampleInput() override;
     void afterLateUpdate() override;
@@ -88,6 +92,7 @@ private:
     World& world_;
     InputSystem& input_;
     std::vector<Press> presses_;
+    UiFocus focus_;
     std::function<void(const std::string&)> playSound_;
 };
 

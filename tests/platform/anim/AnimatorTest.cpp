@@ -3,6 +3,7 @@
 #include "platform/anim/AnimFixture.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/ui/Text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,90 @@ TEST_F(AnimatorTest, SwappingTheSetRestartsAtItsDefaultState)
     frames(1);
     EXPECT_EQ(animator.currentState(), "idle");
     EXPECT_EQ(animator.getInteger("speed"), 0);
+}
+
+// A highlight: a rest state, a pop that plays once and returns to rest, and a
+// pulse that loops; none swaps the sprite.
+class ScaleTrackTest : public AnimFixture {
+protected:
+    ScaleTrackTest()
+    {
+        holder.setSprite({"c0", world.resources().find<platform::SpriteAsset>("c0")});
+        object.setLocalScale({2, 2, 1});
+        animator.setAnimationSet(makeSet(R"({
+          "clips": {"rest": {"frames": ["c0"]},
+                    "pop": {"scale": [[0, 1], [0.1, 1.5], [0.2, 1]], "loop": false},
+                    "pulse": {"scale": [[0, 1], [0.2, 2]]}},
+          "states": {"rest": {"clip": "rest"}, "pop": {"clip": "pop"}, "pulse": {"clip": "pulse"}},
+          "default": "rest",
+          "transitions": [{"from": "pop", "to": "rest", "conditions": ["exit"]}]})"));
+    }
+    float scaleNow() const { return object.localScale().x; }
+};
+
+TEST_F(ScaleTrackTest, APopScalesFromTheRestScaleAndItsExitReturnsToRest)
+{
+    animator.play("pop");
+    EXPECT_FLOAT_EQ(scaleNow(), 2);
+    frames(2); // 0.04 s: 1 + 0.5 x 0.4
+    EXPECT_NEAR(scaleNow(), 2 * 1.2, 1e-4);
+    frames(3); // 0.1 s: the peak
+    EXPECT_NEAR(scaleNow(), 2 * 1.5, 1e-4);
+    EXPECT_EQ(object.localScale().z, 1 * 1.5f);
+    frames(6);
+    EXPECT_EQ(animator.currentState(), "rest");
+    EXPECT_FLOAT_EQ(scaleNow(), 2);
+    EXPECT_EQ(shownNow(), "c0");
+}
+
+TEST_F(ScaleTrackTest, DisablingMidPulseLeavesTheRestScaleAndTheSprite)
+{
+    const std::size_t spritesSet = holder.shown.size();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        animator.setEnabled(true);
+        animator.play("pulse");
+        frames(7); // 0.14 s into the 0.2 s loop
+        EXPECT_NEAR(scaleNow(), 2 * 1.7, 1e-4);
+        animator.setEnabled(false);
+        EXPECT_FLOAT_EQ(scaleNow(), 2);
+        frames(3);
+        EXPECT_FLOAT_EQ(scaleNow(), 2);
+    }
+    // A clip without frames never touched the sprite.
+    EXPECT_EQ(holder.shown.size(), spritesSet);
+    EXPECT_EQ(shownNow(), "c0");
+}
+
+TEST_F(ScaleTrackTest, TheRestScaleIsTakenWhenAScaleTrackStartsAndALoopWraps)
+{
+    animator.play("pulse");
+    frames(10); // 0.2 s: one lap, back at the start
+    EXPECT_NEAR(scaleNow(), 2, 1e-4);
+    animator.play("rest");
+    object.setLocalScale({3, 3, 1}); // another behaviour resizes the object at rest
+    animator.play("pulse");
+    frames(5);
+    EXPECT_NEAR(scaleNow(), 3 * 1.5, 1e-4);
+}
+
+TEST_F(ScaleTrackTest, AColourTrackTintsTheTextFromItsRestColourAndDisablingRestoresIt)
+{
+    auto& label = object.add<platform::Text>();
+    label.color = {1, 1, 1, 0.5f};
+    const auto flash = makeSet(R"({
+      "clips": {"flash": {"color": [[0, [1, 1, 1]], [0.2, [1, 0.5, 0, 1]]], "loop": false}},
+      "states": {"flash": {"clip": "flash"}}})", "flash.json");
+    animator.setAnimationSet(flash);
+    frames(5); // halfway
+    EXPECT_NEAR(label.color.g, 0.75f, 1e-4);
+    EXPECT_NEAR(label.color.b, 0.5f, 1e-4);
+    EXPECT_NEAR(label.color.a, 0.5f, 1e-4) << "alpha 1 keeps the rest alpha";
+    frames(10); // held at the end
+    EXPECT_NEAR(label.color.g, 0.5f, 1e-4);
+    EXPECT_FLOAT_EQ(scaleNow(), 2) << "no scale track: the scale stays";
+    animator.setEnabled(false);
+    EXPECT_EQ(label.color, (platform::Color{1, 1, 1, 0.5f}));
 }
 
 class AnimationEventTest : public AnimFixture {

@@ -13,6 +13,7 @@ public:
     std::vector<std::string> calls;
     void tap() override { calls.push_back("tap"); }
     void key(const std::string& name) override { calls.push_back("key " + name); }
+    void pad(const std::string& button) override { calls.push_back("pad " + button); }
     bool click(SceneObject& element) override
     {
         calls.push_back("click " + element.path());

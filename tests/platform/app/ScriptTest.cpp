@@ -50,6 +50,15 @@ TEST(Script, QuotedWordsHoldSpaces)
     EXPECT_EQ(commands[2].value, nlohmann::json({1, 2}));
 }
 
+TEST(Script, KeysBySdlNameAndPadButtonsBySdlsControllerName)
+{
+    auto commands = parseScript("1 key Space\n1 key \"Keypad Enter\"\n1 key escape\n1 key fire2\n1 pad dpup\n1 pad start\n", "s");
+    ASSERT_EQ(commands.size(), 6u);
+    EXPECT_EQ(commands[1].words, std::vector<std::string>({"Keypad Enter"}));
+    EXPECT_EQ(commands[4].verb, ScriptVerb::Pad);
+    EXPECT_EQ(commands[5].words, std::vector<std::string>({"start"}));
+}
+
 TEST(Script, CommandsRunInTimeOrderKeepingLineOrderOnTies)
 {
     auto commands = parseScript("2 tap\n1 key back\n1 key menu\n", "s");
@@ -68,6 +77,9 @@ TEST(Script, ErrorsNameTheLineAndTheProblem)
         {"x tap", "s:1: a line starts with the seconds"},
         {"1 tapp", "s:1: unknown command \"tapp\""},
         {"\n\n1 key jump", "s:3: unknown input \"jump\""},
+        {"1 pad", "missing BUTTON"},
+        {"1 pad z", "unknown gamepad button \"z\""},
+        {"1 pad a b", "unexpected \"b\""},
         {"1 call playerCube flipp", "s:1: \"playerCube\" is not a TARGET"},
         {"1 set @eventCon heartN", "s:1: missing VALUE"},
         {"1 pref k int 1.5", "s:1: VALUE 1.5 is not an int"},

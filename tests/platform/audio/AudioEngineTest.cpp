@@ -171,6 +171,28 @@ TEST(AudioEngine, PlayAtPointAttenuatesAndPans)
     EXPECT_EQ(engine.outputGain(engine.playAtPoint(clip, listener, listener, 1)), 0.0f) << "point sounds are effects";
 }
 
+TEST(AudioEngine, PlayInViewPansGentlyAcrossTheViewAndFadesBeyondIt)
+{
+    AudioEngine engine(headless());
+    ClipId clip = engine.addClip("c", silence(1));
+    constexpr float edge = AudioEngine::kViewEdgePan;
+    struct Case {
+        Vec2 inView;
+        float gain;
+        float pan;
+    };
+    const Case cases[] = {
+        {{0, 0}, 1, 0},          {{-1, 0}, 1, -edge}, {{1, 0.9f}, 1, edge}, {{-0.5f, -1}, 1, -0.5f * edge},
+        {{1.5f, 0}, 0.5f, edge}, {{0, -1.5f}, 0.5f, 0}, {{-2, 0}, 0, -edge}, {{0, 5}, 0, 0},
+    };
+    for (Case c : cases) {
+        VoiceId v = engine.playInView(clip, c.inView, 0.8f);
+        EXPECT_NEAR(engine.outputGain(v), 0.8f * c.gain, 1e-6f) << c.inView.x << "," << c.inView.y;
+        EXPECT_NEAR(engine.pan(v), c.pan, 1e-6f) << c.inView.x << "," << c.inView.y;
+    }
+    EXPECT_LT(edge, 1.0f) << "an edge of the view never leaves one ear silent";
+}
+
 TEST(AudioEngine, SameScriptSameStatesWithOrWithoutDevice)
 {
     // The device path (a real or dummy driver, or none at all here) must not change the logic.

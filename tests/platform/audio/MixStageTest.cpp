@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -110,6 +111,43 @@ TEST(MixStage, ALoopJoinsItsEndToItsStart)
     render(mix, 100);
     const auto out = render(mix, 44100);
     EXPECT_LE(largestStep(out), static_cast<int>(0.5 * 32767 * 2 * std::numbers::pi * 440 / 44100) + 2);
+}
+
+// A stereo stream of a clip held whole, counting the stretches it is asked for.
+struct StreamOf final : platform::ClipStream {
+    explicit StreamOf(const Pcm& held) : pcm(held) {}
+    void render(std::size_t from, std::size_t count, float* out) const override
+    {
+        ++renders;
+        std::copy_n(pcm.samples.begin() + static_cast<std::ptrdiff_t>(2 * from), 2 * count, out);
+    }
+    const Pcm& pcm;
+    mutable int renders = 0;
+};
+
+TEST(MixStage, AStreamedClipSoundsLikeTheSameSamplesHeldWholeLoopsIncluded)
+{
+    Pcm pcm;
+    pcm.channels = 2;
+    for (std::size_t i = 0; i < 3000; ++i) {
+        pcm.samples.push_back(0.4f * static_cast<float>(std::sin(0.05 * static_cast<double>(i))));
+        pcm.samples.push_back(0.3f * static_cast<float>(std::cos(0.03 * static_cast<double>(i))));
+    }
+    auto streamed = std::make_shared<ClipSlot>();
+    streamed->frames = pcm.frames();
+    streamed->channels = 2;
+    auto stream = std::make_shared<StreamOf>(pcm);
+    streamed->stream = stream;
+    streamed->ready = true;
+    MixStage held, mixed;
+    held.start(1, readySlot(pcm), true, 0.8f, -0.3f);
+    mixed.start(1, streamed, true, 0.8f, -0.3f);
+    for (std::size_t frames : {1000u, 2500u, 1u, 4096u, 882u}) EXPECT_EQ(render(mixed, frames), render(held, frames)) << frames;
+    mixed.pause(1);
+    render(mixed, 4410); // the glide down
+    const int before = stream->renders;
+    render(mixed, 4410);
+    EXPECT_EQ(stream->renders, before) << "a paused stream renders nothing";
 }
 
 TEST(MixStage, AVoiceWhoseClipIsNotReadyWaitsAtItsStart)

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 using platform::AudioDataError;
 using platform::MusicSequencer;
@@ -64,6 +66,28 @@ TEST(MusicSequencer, LoopTailsWrapToTheStart)
     const auto left = audiotest::channel(pcm.samples, 2, 0);
     EXPECT_GT(audiotest::peak(left, 0, 2205), 0.2f);
     EXPECT_EQ(audiotest::peak(left, Pcm::framesFor(0.1) + 1, Pcm::framesFor(0.5)), 0.0f);
+}
+
+TEST(MusicSequencer, AnyStretchOfTheTuneIsThatStretchOfTheWholeSong)
+{
+    // Tails of 2.5 s on a song of 1 s lap it twice over; a drum beat repeats the same notes.
+    const MusicSequencer m = song(R"("a": {"instrument": "sq", "notes": "C4/8 E4/8 r/4 G4/8 C5/8 r/8 A4/8"},
+                                     "b": {"instrument": "sq", "notes": "C2/16 r/16", "repeat": 8, "pan": 0.4})",
+                                  true, "2.5");
+    const Pcm whole = m.render();
+    const auto tune = m.prepare();
+    ASSERT_EQ(tune->frames(), whole.frames());
+    for (std::size_t block : {1u, 997u, 4096u, 5000u}) {
+        std::vector<float> stretched;
+        std::vector<float> out(2 * block);
+        for (std::size_t at = 0; at < tune->frames(); at += block) {
+            const std::size_t count = std::min(block, tune->frames() - at);
+            tune->render(at, count, out.data());
+            stretched.insert(stretched.end(), out.begin(), out.begin() + static_cast<std::ptrdiff_t>(2 * count));
+        }
+        EXPECT_EQ(stretched, whole.samples) << "in blocks of " << block;
+    }
+    EXPECT_GT(audiotest::peak(whole.samples, 0, 2205), 0.1f) << "the tails sound at the start";
 }
 
 TEST(MusicSequencer, TracksArePannedByTheirPan)
@@ -153,4 +177,5 @@ TEST(MusicSequencer, ShippedTitleTuneLoops)
     const auto left = audiotest::channel(pcm.samples, 2, 0);
     EXPECT_LT(std::fabs(left.back() - left.front()), 0.05f) << "the loop joins without a click";
     EXPECT_NE(left, audiotest::channel(pcm.samples, 2, 1)) << "the harmony is spread";
+    EXPECT_LT(title.prepare()->bytes(), pcm.samples.size() * sizeof(float) / 3) << "a tune is never held whole";
 }

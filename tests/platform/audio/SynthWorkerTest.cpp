@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -31,14 +32,14 @@ TEST(SynthWorker, MakesClipsInOrderExceptTheOneAskedForWhichGoesFirst)
     std::promise<void> gate, started;
     std::shared_future<void> open = gate.get_future().share();
     auto job = [&](int id) {
-        return [&, id] {
+        return [&, id](ClipSlot& slot) {
             if (id == 1) {
                 started.set_value();
                 open.wait(); // holds the worker while the others queue up
             }
             std::lock_guard lock(mutex);
             made.push_back(id);
-            return Pcm{std::vector<float>(10, static_cast<float>(id))};
+            slot.pcm = Pcm{std::vector<float>(10, static_cast<float>(id))};
         };
     };
     std::vector<std::shared_ptr<ClipSlot>> slots;
@@ -55,4 +56,25 @@ TEST(SynthWorker, MakesClipsInOrderExceptTheOneAskedForWhichGoesFirst)
     for (const auto& slot : slots) EXPECT_TRUE(slot->isReady());
     EXPECT_EQ(made, (std::vector<int>{1, 3, 2, 4}));
     EXPECT_EQ(slots[2]->pcm.samples.front(), 3.0f);
+}
+
+TEST(SynthWorker, AClipMadeWhenAskedForWaitsUntilItIsPlayedOrWaitedFor)
+{
+    std::atomic<int> made{0};
+    auto job = [&](ClipSlot& slot) {
+        ++made;
+        slot.pcm = Pcm{std::vector<float>(10, 1.0f)};
+    };
+    SynthWorker worker;
+    auto asked = slotOf(10), waited = slotOf(10), never = slotOf(10), soon = slotOf(10);
+    for (const auto& slot : {asked, waited, never}) worker.add(slot, job, SynthWorker::When::Asked);
+    worker.add(soon, job);
+    worker.waitFor(*soon);
+    EXPECT_FALSE(asked->isReady());
+    worker.hurry(*asked);
+    worker.waitFor(*waited);
+    worker.waitFor(*asked);
+    EXPECT_TRUE(waited->isReady());
+    EXPECT_FALSE(never->isReady());
+    EXPECT_EQ(made.load(), 3);
 }

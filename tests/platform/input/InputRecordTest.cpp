@@ -152,6 +152,8 @@ TEST(InputRecording, MalformedReplayNamesTheLine)
         {"empty file", "", 1, "version header"},
         {"no header", good + "\n", 1, "not an input recording"},
         {"newer version", R"({"format":"veskelin-input","version":2})" "\n", 1, "version 2"},
+        {"unknown control", header + "\n" + R"({"frame":1,"type":"control","control":"pad_south","device":3,"down":true})" "\n",
+         2, "pad_south"},
         {"broken JSON", header + "\n" + good + "\n{\"frame\":3,\n", 3, "parse"},
         {"unknown type", header + "\n" + R"({"frame":1,"type":"wiggle"})" "\n", 2, "wiggle"},
         {"unknown button", header + "\n" + R"({"frame":1,"type":"button","name":"Fire9","down":true})" "\n", 2,

@@ -14,7 +14,7 @@ using namespace sdl_events;
 
 namespace {
 
-constexpr const char* kButtons[] = {"Fire1", "Fire2", "back", "menu", "Fire3", "Fire4"};
+constexpr const char* kButtons[] = {"Fire1", "Fire2", "back", "menu", "Fire3", "Fire4", "up", "down", "left", "right", "next", "fullscreen"};
 
 struct InputFixture : testing::Test {
     Input input;
@@ -108,6 +108,7 @@ TEST(InputMapping, EverySourceDrivesItsButton)
         const char* source;
         SDL_Event down, up;
         const char* button;
+        const char* alsoButton = nullptr; // a control may press two buttons
     };
     const Case cases[] = {
         {"Space", key(SDL_SCANCODE_SPACE, true), key(SDL_SCANCODE_SPACE, false), "Fire1"},
@@ -115,7 +116,14 @@ TEST(InputMapping, EverySourceDrivesItsButton)
         {"touch", finger(SDL_FINGERDOWN, 9, .1f, .1f), finger(SDL_FINGERUP, 9, .1f, .1f), "Fire1"},
         {"Return", key(SDL_SCANCODE_RETURN, true), key(SDL_SCANCODE_RETURN, false), "Fire2"},
         {"keypad Enter", key(SDL_SCANCODE_KP_ENTER, true), key(SDL_SCANCODE_KP_ENTER, false), "Fire2"},
-        {"pad south", padButton(SDL_CONTROLLER_BUTTON_A, true), padButton(SDL_CONTROLLER_BUTTON_A, false), "Fire2"},
+        {"pad south: confirm in menus, the tap in play", padButton(SDL_CONTROLLER_BUTTON_A, true),
+         padButton(SDL_CONTROLLER_BUTTON_A, false), "Fire2", "Fire1"},
+        {"P", key(SDL_SCANCODE_P, true), key(SDL_SCANCODE_P, false), "menu"},
+        {"Tab", key(SDL_SCANCODE_TAB, true), key(SDL_SCANCODE_TAB, false), "next"},
+        {"F11", key(SDL_SCANCODE_F11, true), key(SDL_SCANCODE_F11, false), "fullscreen"},
+        {"Up", key(SDL_SCANCODE_UP, true), key(SDL_SCANCODE_UP, false), "up"},
+        {"d-pad left", padButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true), padButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false),
+         "left"},
         {"Escape", key(SDL_SCANCODE_ESCAPE, true), key(SDL_SCANCODE_ESCAPE, false), "back"},
         {"pad east", padButton(SDL_CONTROLLER_BUTTON_B, true), padButton(SDL_CONTROLLER_BUTTON_B, false), "back"},
         {"pad back", padButton(SDL_CONTROLLER_BUTTON_BACK, true), padButton(SDL_CONTROLLER_BUTTON_BACK, false),
@@ -134,7 +142,7 @@ TEST(InputMapping, EverySourceDrivesItsButton)
         input.handleEvent(c.down);
         input.sample(1);
         for (const char* b : kButtons) {
-            bool expected = std::string(b) == c.button;
+            bool expected = std::string(b) == c.button || (c.alsoButton && std::string(b) == c.alsoButton);
             EXPECT_EQ(input.getButtonDown(b), expected) << c.source << " -> " << b;
             EXPECT_EQ(input.getButton(b), expected) << c.source << " -> " << b;
         }
@@ -223,7 +231,8 @@ TEST(InputAxes, FromKeysDpadAndStick)
         {"stick at 60% rescales past the dead zone", {padAxis(SDL_CONTROLLER_AXIS_LEFTX, 19660)}, 0.5f, 0},
         {"key and opposite stick", {key(SDL_SCANCODE_RIGHT, true), padAxis(SDL_CONTROLLER_AXIS_LEFTX, -32767)}, 0,
          0},
-        {"released key", {key(SDL_SCANCODE_UP, true), key(SDL_SCANCODE_UP, false)}, 0, 0},
+        // Like a button, a press and release between two samples is seen for one sample.
+        {"pressed and released", {key(SDL_SCANCODE_UP, true), key(SDL_SCANCODE_UP, false)}, 0, 1},
     };
     for (const Case& c : cases) {
         Input input;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ const std::vector<std::string> accepted{
     "https://veskelin.example:8443/a/b?c=d&e=f",
     "https://[2001:db8::1]/vote",
     "market://details?id=example.veskelin",
+    "file:///tmp",
+    "file:///%74mp",
     // Shell metacharacters are plain characters here: no shell sees them.
     "https://veskelin.example/a;b|c$(d)`e`'f'\"g\"",
 };
@@ -31,6 +34,10 @@ const std::vector<std::string> refused{
     "",
     "veskelin.example/rate",
     "file:///etc/passwd",
+    "file:///no/such/folder",
+    "file:///tmp/../etc",
+    "file://tmp",
+    "file:///tmp?x",
     "javascript:alert(1)",
     "mailto:someone@veskelin.example",
     "ftp://veskelin.example/file",
@@ -50,7 +57,7 @@ const std::vector<std::string> refused{
     "https://veskelin.example/" + std::string(maxAddressLength, 'a'),
 };
 
-TEST(AddressCheckTest, WebAndStoreAddressesAreAccepted)
+TEST(AddressCheckTest, WebStoreAndFolderAddressesAreAccepted)
 {
     for (const std::string& address : accepted) EXPECT_EQ(addressRefusal(address), "") << address;
 }
@@ -78,3 +85,15 @@ TEST(DesktopAddressOpenerTest, RefusedAddressesNeverReachTheDesktop)
 }
 
 } // namespace
+
+TEST(AddressCheckTest, AFolderBecomesACheckedFileAddressWithItsOddCharactersEncoded)
+{
+    const auto folder = std::filesystem::temp_directory_path() / "veskelin data #1 ü";
+    std::filesystem::create_directories(folder);
+    const std::string address = folderAddress(folder);
+    EXPECT_EQ(address.rfind("file:///", 0), 0u) << address;
+    EXPECT_NE(address.find("veskelin%20data%20%231%20%C3%BC"), std::string::npos) << address;
+    EXPECT_EQ(addressRefusal(address), "") << address;
+    std::filesystem::remove_all(folder);
+    EXPECT_NE(addressRefusal(address), "") << "a folder that is gone";
+}

@@ -2,6 +2,7 @@
 #include "UiFixture.hpp"
 
 #include "platform/core/ContentError.hpp"
+#include "platform/input/SdlEvents.hpp"
 #include "platform/ui/Localization.hpp"
 #include "platform/ui/LocalizedText.hpp"
 #include "platform/ui/Text.hpp"
@@ -109,4 +110,33 @@ TEST(LocalizationFiles, BadTablesNameTheFile)
     write("ko.json", "{}");
     EXPECT_THROW(localization.load(dir), ContentError);
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(LocalizationTest, PromptsNameTheKeyOrButtonOfTheDeviceUsedLastInEachLanguage)
+{
+    SceneObject& hint = label("hint", "^ending2_hint");
+    struct Step {
+        const char* language;
+        SDL_Event press;
+        const char* shows;
+    };
+    const Step steps[] = {
+        {"en", sdl_events::key(SDL_SCANCODE_LEFT, true), "Thank you for playing! Press Esc to leave the game."},
+        {"en", sdl_events::padButton(SDL_CONTROLLER_BUTTON_DPAD_UP, true), "Thank you for playing! Press B to leave the game."},
+        {"ko", sdl_events::padButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true), "플레이해 주셔서 고마워요! B 버튼을 누르면 게임을 나가요."},
+        {"ja", sdl_events::key(SDL_SCANCODE_RIGHT, true), "遊んでくれてありがとう！Escキーでゲームを終わるよ。"},
+        {"en", sdl_events::mouseButton(true, 5, 5), "Thank you for playing! Press Esc to leave the game."},
+    };
+    for (const Step& s : steps) {
+        localization.setLanguage(s.language);
+        input().handleEvent(s.press);
+        world.frame(0.02);
+        EXPECT_EQ(shown(hint), s.shows) << s.language;
+    }
+    Bindings moved = input().bindings();
+    ASSERT_FALSE(moved.rebind(Button::Back, {ControlDevice::Key, SDL_SCANCODE_BACKSPACE}));
+    input().setBindings(moved);
+    input().handleEvent(sdl_events::key(SDL_SCANCODE_LEFT, true));
+    world.frame(0.02);
+    EXPECT_EQ(shown(hint), "Thank you for playing! Press Backspace to leave the game.") << "the bindings in force";
 }

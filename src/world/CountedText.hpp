@@ -1,12 +1,14 @@
 #pragma once
-// A word of the bug battle's screens in the current language, followed by a number: "Score 120".
+// A word of the game's screens in the current language, followed by a number:
+// "Score 120" in the bug battle, "Best Score: 345" on the HUD (the colon is the
+// word's own, so each language writes it its way).
 
 #include "platform/Engine.hpp"
 #include "platform/ui/Localization.hpp"
 
 #include <string>
 
-namespace battle_words {
+namespace counted_text {
 
 inline std::string counted(const std::string& key, long long value)
 {
@@ -15,4 +17,4 @@ inline std::string counted(const std::string& key, long long value)
     return word + " " + std::to_string(value);
 }
 
-} // namespace battle_words
+} // namespace counted_text

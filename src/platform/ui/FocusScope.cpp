@@ -1,0 +1,17 @@
+#include "platform/ui/FocusScope.hpp"
+
+#include "platform/scene/RefCodec.hpp"
+#include "platform/scene/SceneObject.hpp"
+
+namespace platform {
+
+const ClassInfo& FocusScope::info()
+{
+    static const ClassInfo info = ClassBuilder<FocusScope>("FocusScope")
+                                      .field("first", &FocusScope::first)
+                                      .field("area", &FocusScope::area)
+                                      .build();
+    return info;
+}
+
+} // namespace platform
