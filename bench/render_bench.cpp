@@ -154,6 +154,8 @@ void PaintAndPresent(benchmark::State& state, const Picture& picture, Size size,
     state.counters["p50_ms"] = f.p50;
     state.counters["p99_ms"] = f.p99;
     state.counters["max_ms"] = f.max;
+    // Draw calls that the last frame's quads went out in.
+    state.counters["quad_calls"] = render.renderer().quadSubmissions();
     results[std::string(picture.name) + " " + size.name() + (software ? " software" : " gpu")] = f;
 }
 

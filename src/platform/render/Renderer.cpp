@@ -27,8 +27,20 @@ SDL_FRect snapped(SDL_FRect r)
 }
 
 SDL_FRect scaled(SDL_FRect r, float s) { return {r.x * s, r.y * s, r.w * s, r.h * s}; }
+
+// Small images share pages this size (the title needs a few); a larger one
+// gets a page of its own. Pages four times larger held 6 MB more on the title.
+constexpr int kPageSize = 512;
+constexpr int kLargestShared = 256;
 } // namespace
 
+struct Renderer::Batch {
+    SDL_Texture* page = nullptr;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+Renderer::Renderer() = default;
 Renderer::~Renderer() { close(); }
 
 void Renderer::open(const Options& options)
@@ -82,6 +94,9 @@ void Renderer::openWindow()
     // waits for a frame's drawing and frames would pile up in the driver.
     const char* video = SDL_GetCurrentVideoDriver();
     finishEachFrame_ = video && std::string_view(video) == "offscreen";
+    // SDL's software triangles turn a quad with other edge pixels than its
+    // software copy does; there a turned quad is copied on its own.
+    turnsInBatches_ = driverName() != "software";
     if (!options_.softwareFrame) {
         painter_ = presenter_;
         return;
@@ -95,10 +110,12 @@ void Renderer::openWindow()
 void Renderer::close()
 {
     if (!painter_ && !window_ && !frame_) return;
-    for (SDL_Texture* t : textures_) {
-        if (t) SDL_DestroyTexture(t);
+    for (Page& p : pages_) {
+        if (p.texture) SDL_DestroyTexture(p.texture);
     }
-    textures_.clear();
+    pages_.clear();
+    slots_.clear();
+    batch_.reset();
     freeSlots_.clear();
     white_ = {};
     if (target_) SDL_DestroyTexture(target_);
@@ -158,48 +175,95 @@ Vec2 Renderer::windowToLogical(Vec2 windowPixels) const
     return Letterbox::forMode(mode, dw, dh).toLogical(drawable);
 }
 
+int Renderer::newPage(int w, int h)
+{
+    SDL_Texture* t = SDL_CreateTexture(painter_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) sdlFail("cannot make an atlas page");
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    // Transparent, so that the gaps between images stay clear.
+    std::vector<std::uint32_t> clear(static_cast<std::size_t>(w) * h, 0);
+    SDL_UpdateTexture(t, nullptr, clear.data(), w * 4);
+    Page page{t, AtlasPacker(w, h), w, h};
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        if (!pages_[i].texture) {
+            pages_[i] = std::move(page);
+            return static_cast<int>(i);
+        }
+    }
+    pages_.push_back(std::move(page));
+    return static_cast<int>(pages_.size()) - 1;
+}
+
+Renderer::Slot Renderer::placeOnPage(int w, int h)
+{
+    if (w <= kLargestShared && h <= kLargestShared) {
+        for (std::size_t i = 0; i < pages_.size(); ++i) {
+            if (pages_[i].width != kPageSize || !pages_[i].texture) continue;
+            if (auto place = pages_[i].packer.place(w, h)) return {static_cast<int>(i), {place->x, place->y, w, h}, *place};
+        }
+    }
+    const bool shared = w <= kLargestShared && h <= kLargestShared;
+    int page = shared ? newPage(kPageSize, kPageSize) : newPage(w, h);
+    PixelRect place = *pages_[page].packer.place(w, h);
+    return {page, {place.x, place.y, w, h}, place};
+}
+
 TextureId Renderer::createTexture(const Image& image)
 {
     assert(isOpen() && !image.empty());
-    SurfacePtr view = surfaceView(image);
-    if (!view) sdlFail("cannot wrap an image");
-    SDL_Texture* t = SDL_CreateTextureFromSurface(painter_, view.get());
-    if (!t) sdlFail("cannot make a texture");
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    if (!freeSlots_.empty()) {
-        std::uint32_t slot = freeSlots_.back();
-        freeSlots_.pop_back();
-        textures_[slot] = t;
-        return {slot + 1};
+    Slot s = placeOnPage(image.width(), image.height());
+    SDL_Texture* page = pages_[s.page].texture;
+    if (s.place.w != s.rect.w || s.place.h != s.rect.h) {
+        // A reused larger place: clear what the earlier image left around this one.
+        std::vector<std::uint32_t> clear(static_cast<std::size_t>(s.place.w) * s.place.h, 0);
+        SDL_Rect all{s.place.x, s.place.y, s.place.w, s.place.h};
+        SDL_UpdateTexture(page, &all, clear.data(), s.place.w * 4);
     }
-    textures_.push_back(t);
-    return {static_cast<std::uint32_t>(textures_.size())};
+    SDL_Rect at{s.rect.x, s.rect.y, s.rect.w, s.rect.h};
+    if (SDL_UpdateTexture(page, &at, image.data(), image.width() * 4) != 0) sdlFail("cannot fill a texture");
+    if (!freeSlots_.empty()) {
+        std::uint32_t index = freeSlots_.back();
+        freeSlots_.pop_back();
+        slots_[index] = s;
+        return {index + 1};
+    }
+    slots_.push_back(s);
+    return {static_cast<std::uint32_t>(slots_.size())};
 }
 
 void Renderer::destroyTexture(TextureId id)
 {
-    SDL_DestroyTexture(texture(id));
-    textures_[id.value - 1] = nullptr;
+    flush();
+    Slot& s = slots_[id.value - 1];
+    assert(s.page >= 0);
+    Page& page = pages_[s.page];
+    page.packer.release(s.place);
+    if (page.packer.empty()) {
+        SDL_DestroyTexture(page.texture);
+        page = Page{};
+    }
+    s = Slot{};
     freeSlots_.push_back(id.value - 1);
 }
 
-SDL_Texture* Renderer::texture(TextureId id) const
+const Renderer::Slot& Renderer::slot(TextureId id) const
 {
-    assert(id.valid() && id.value <= textures_.size() && textures_[id.value - 1]);
-    return textures_[id.value - 1];
+    assert(id.valid() && id.value <= slots_.size() && slots_[id.value - 1].page >= 0);
+    return slots_[id.value - 1];
 }
 
 Vec2 Renderer::textureSize(TextureId id) const
 {
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture(id), nullptr, nullptr, &w, &h);
-    return {static_cast<float>(w), static_cast<float>(h)};
+    const Slot& s = slot(id);
+    return {static_cast<float>(s.rect.w), static_cast<float>(s.rect.h)};
 }
 
 void Renderer::beginFrame()
 {
     presented_ = false;
+    flush();
+    quadSubmissions_ = 0;
     if (!direct()) return;
     SDL_SetRenderTarget(presenter_, nullptr);
     SDL_RenderSetViewport(presenter_, nullptr);
@@ -236,6 +300,7 @@ void Renderer::useTarget(int w, int h)
 
 void Renderer::clear(Color color)
 {
+    flush();
     Rgba8 c = Rgba8::from(color);
     SDL_SetRenderDrawBlendMode(painter_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(painter_, c.r, c.g, c.b, c.a);
@@ -254,25 +319,75 @@ void Renderer::clear(Color color)
 
 void Renderer::drawQuad(const QuadDesc& quad)
 {
-    SDL_Texture* t = texture(quad.texture.valid() ? quad.texture : white_);
-    Rgba8 tint = Rgba8::from(quad.tint);
-    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(t, tint.a);
+    const Slot& s = slot(quad.texture.valid() ? quad.texture : white_);
     float w = std::fabs(quad.size.x), h = std::fabs(quad.size.y);
     SDL_FRect dst{quad.center.x - w / 2, quad.center.y - h / 2, w, h};
     if (std::fmod(quad.rotationDeg, 360.0f) == 0) dst = snapped(dst);
     dst = scaled(dst, static_cast<float>(pixelScale_));
+    PixelRect src = quad.source ? PixelRect{s.rect.x + quad.source->x, s.rect.y + quad.source->y, quad.source->w,
+                                            quad.source->h}
+                                : s.rect;
+    if (direct() && (turnsInBatches_ || std::fmod(quad.rotationDeg, 360.0f) == 0)) {
+        queueQuad(s, quad, dst, src);
+        return;
+    }
+    flush();
+    SDL_Texture* t = pages_[s.page].texture;
+    Rgba8 tint = Rgba8::from(quad.tint);
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t, tint.a);
     int flip = SDL_FLIP_NONE;
     if ((quad.size.x < 0) != quad.flipX) flip |= SDL_FLIP_HORIZONTAL;
     if ((quad.size.y < 0) != quad.flipY) flip |= SDL_FLIP_VERTICAL;
-    SDL_Rect src{};
-    if (quad.source) src = {quad.source->x, quad.source->y, quad.source->w, quad.source->h};
-    SDL_RenderCopyExF(painter_, t, quad.source ? &src : nullptr, &dst, quad.rotationDeg, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    SDL_Rect from{src.x, src.y, src.w, src.h};
+    SDL_RenderCopyExF(painter_, t, &from, &dst, quad.rotationDeg, nullptr, static_cast<SDL_RendererFlip>(flip));
+    ++quadSubmissions_;
+}
+
+void Renderer::queueQuad(const Slot& s, const QuadDesc& quad, SDL_FRect dst, PixelRect src)
+{
+    if (!batch_) batch_ = std::make_unique<Batch>();
+    SDL_Texture* page = pages_[s.page].texture;
+    if (batch_->page != page) flush();
+    batch_->page = page;
+    const Page& p = pages_[s.page];
+    float u0 = static_cast<float>(src.x) / p.width, u1 = static_cast<float>(src.x + src.w) / p.width;
+    float v0 = static_cast<float>(src.y) / p.height, v1 = static_cast<float>(src.y + src.h) / p.height;
+    if ((quad.size.x < 0) != quad.flipX) std::swap(u0, u1);
+    if ((quad.size.y < 0) != quad.flipY) std::swap(v0, v1);
+    // Turned clockwise about the centre, as SDL_RenderCopyEx turns a quad.
+    const float radians = quad.rotationDeg * static_cast<float>(M_PI) / 180.0f;
+    const float sn = std::sin(radians), cs = std::cos(radians);
+    const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+    Rgba8 tint = Rgba8::from(quad.tint);
+    const SDL_Color color{tint.r, tint.g, tint.b, tint.a};
+    auto corner = [&](float dx, float dy, float u, float v) {
+        return SDL_Vertex{{cx + dx * cs - dy * sn, cy + dx * sn + dy * cs}, color, {u, v}};
+    };
+    const float hw = dst.w / 2, hh = dst.h / 2;
+    const int first = static_cast<int>(batch_->vertices.size());
+    batch_->vertices.push_back(corner(-hw, -hh, u0, v0));
+    batch_->vertices.push_back(corner(hw, -hh, u1, v0));
+    batch_->vertices.push_back(corner(hw, hh, u1, v1));
+    batch_->vertices.push_back(corner(-hw, hh, u0, v1));
+    for (int i : {0, 1, 2, 0, 2, 3}) batch_->indices.push_back(first + i);
+}
+
+void Renderer::flush()
+{
+    if (!batch_ || batch_->vertices.empty()) return;
+    if (SDL_RenderGeometry(painter_, batch_->page, batch_->vertices.data(), static_cast<int>(batch_->vertices.size()),
+                           batch_->indices.data(), static_cast<int>(batch_->indices.size())) != 0) {
+        sdlFail("cannot draw a batch of quads");
+    }
+    ++quadSubmissions_;
+    batch_->vertices.clear();
+    batch_->indices.clear();
 }
 
 void Renderer::fillRect(Vec2 topLeft, Vec2 size, Color color)
 {
+    flush();
     Rgba8 c = Rgba8::from(color);
     SDL_SetRenderDrawBlendMode(painter_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(painter_, c.r, c.g, c.b, c.a);
@@ -284,6 +399,7 @@ void Renderer::fillRect(Vec2 topLeft, Vec2 size, Color color)
 
 void Renderer::setClipRect(std::optional<PixelRect> clip)
 {
+    flush();
     if (!clip) {
         SDL_RenderSetClipRect(painter_, nullptr);
         return;
@@ -294,6 +410,7 @@ void Renderer::setClipRect(std::optional<PixelRect> clip)
 
 void Renderer::compose()
 {
+    flush();
     if (!drawingToTarget_) return;
     SDL_SetRenderTarget(presenter_, nullptr);
     SDL_RenderSetViewport(presenter_, nullptr);
@@ -330,6 +447,7 @@ void Renderer::finishDrawing()
 {
     // Reading a pixel back waits for every drawing command before it. SDL
     // reads only inside the viewport, and takes the rectangle in output pixels.
+    flush();
     SDL_Renderer* r = presenter_ ? presenter_ : painter_;
     SDL_Rect viewport{};
     SDL_RenderGetViewport(r, &viewport);

@@ -12,12 +12,18 @@
 // Options::softwareFrame keeps the earlier windowed way instead (the software
 // frame uploaded and stretched each frame), for the rendering benchmark.
 //
+// Textures are places on shared atlas pages, made once and reused, so that
+// consecutive quads on one page go to the GPU as one SDL_RenderGeometry batch.
+// Headless (and the software frame) draws each quad on its own, as SDL's
+// software copy does, so that screenshots keep their pixels.
+//
 // Main thread only. Textures belong to the Renderer and die with close().
 // A frame: beginFrame(), clear(), drawQuad()/fillRect() in order (later over
 // earlier), then present(); readPixels() may be called before present() to read
 // what is drawn so far.
 
 #include "platform/math/Vec.hpp"
+#include "platform/render/AtlasPacker.hpp"
 #include "platform/render/Image.hpp"
 #include "platform/render/Letterbox.hpp"
 #include "platform/render/PixelRect.hpp"
@@ -25,6 +31,7 @@
 #include "platform/render/ScaleMode.hpp"
 #include "platform/render/TextureId.hpp"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +40,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_FRect;
 
 namespace platform {
 
@@ -54,7 +62,7 @@ public:
         bool softwareFrame = false;
     };
 
-    Renderer() = default;
+    Renderer();
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -113,6 +121,8 @@ public:
     // False once the frame is presented: what was drawn can no longer be read.
     bool frameReadable() const { return !presented_; }
     // Waits until the frame's drawing is done, so that a benchmark times all of it.
+    // Calls that quads went out in since beginFrame().
+    int quadSubmissions() const { return quadSubmissions_; }
     void finishDrawing();
 
     // The frame as drawn so far: headless (and the software frame) the logical
@@ -121,7 +131,22 @@ public:
     Image readPixels();
 
 private:
-    SDL_Texture* texture(TextureId id) const;
+    struct Page {
+        SDL_Texture* texture = nullptr;
+        AtlasPacker packer{0, 0};
+        int width = 0, height = 0;
+    };
+    // An image's place: its page and texels there; `place` may be larger (reused).
+    struct Slot {
+        int page = -1;
+        PixelRect rect;
+        PixelRect place;
+    };
+    const Slot& slot(TextureId id) const;
+    Slot placeOnPage(int w, int h);
+    int newPage(int w, int h);
+    void queueQuad(const Slot& s, const QuadDesc& quad, SDL_FRect dst, PixelRect src);
+    void flush();
     void openWindow();
     void useTarget(int w, int h);
     void compose();
@@ -144,8 +169,14 @@ private:
     bool vsync_ = false;
     bool finishEachFrame_ = false;
     bool presented_ = false;
-    std::vector<SDL_Texture*> textures_;
+    std::vector<Page> pages_;
+    std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
+    // Quads waiting to go out together: all on batchPage_.
+    struct Batch;
+    std::unique_ptr<Batch> batch_;
+    int quadSubmissions_ = 0;
+    bool turnsInBatches_ = true;
     TextureId white_;
 };
 

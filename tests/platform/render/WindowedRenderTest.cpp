@@ -232,3 +232,40 @@ TEST_F(WindowedRender, ClipRectanglesFollowTheViewInEveryLayout)
         EXPECT_NE(at(120, 225), red) << "below it";
     }
 }
+
+TEST_F(WindowedRender, ALayerOfManySpritesGoesOutInAFewBatchesAndLooksAsHeadless)
+{
+    loadSprites(world, VESKELIN_SOURCE_ASSETS "/sprites");
+    auto asset = [&](const char* name) { return Asset<SpriteAsset>{name, world.resources().find<SpriteAsset>(name)}; };
+    Camera& cam = camera("cam", {0, 0, -10});
+    cam.orthographicSize = 720.0f / 128;
+    cam.backgroundColor = {0.2f, 0.3f, 0.4f, 1};
+    // Three images interleaved in one sorting layer, tinted, flipped and translucent.
+    const char* names[] = {"test_tile", "test_character", "test_heart"};
+    int count = 0, turned = 0;
+    for (int y = -5; y <= 5; ++y) {
+        for (int x = -9; x <= 9; ++x, ++count) {
+            SpriteRenderer& s = sprite("s", asset(names[count % 3]), {x * 1.0f, y * 1.0f});
+            s.flipX = count % 2 == 0;
+            s.color = {1, 1 - (count % 4) * 0.2f, 1, count % 5 == 0 ? 0.5f : 1};
+            // A quarter turn clockwise shows which way a batch turns its quads.
+            if (count % 7 == 0) {
+                s.object().setLocalEulerAngles({0, 0, -90});
+                ++turned;
+            }
+        }
+    }
+    const Image view = headlessShot();
+    EXPECT_GE(render.renderer().quadSubmissions(), count) << "headless copies each quad on its own";
+
+    const Image screen = windowShot(kLogicalWidth, kLogicalHeight, ScaleMode::Fit);
+    // One page, one batch; SDL's software window renderer copies each turned quad
+    // on its own, splitting the batch around it.
+    const bool software = render.renderer().driverName() == "software";
+    EXPECT_LE(render.renderer().quadSubmissions(), software ? 1 + 2 * turned : 1);
+    int unlike = 0;
+    for (int y = 0; y < kLogicalHeight; ++y) {
+        for (int x = 0; x < kLogicalWidth; ++x) unlike += !near(screen.pixel(x, y), view.pixel(x, y), 2);
+    }
+    EXPECT_EQ(unlike, 0) << "pixels unlike the headless picture";
+}
