@@ -32,9 +32,7 @@ void FieldCodec<AnimatorUpdateMode>::fromJson(AnimatorUpdateMode& v, const nlohm
 const ClassInfo& Animator::info()
 {
     static const ClassInfo info = ClassBuilder<Animator>("Animator")
-                                      .field("animationSet", &Animator::animationSet)
-                                      .field("updateMode", &Animator::updateMode)
-                                      .field("speed", &Animator::speed)
+                                      .fields()
                                       .operation("play", &Animator::play)
                                       .operation("setTrigger", &Animator::setTrigger)
                                       .operation("resetTrigger", &Animator::resetTrigger)

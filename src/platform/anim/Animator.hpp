@@ -53,9 +53,10 @@ public:
     const ClassInfo& classInfo() const override { return info(); }
 
     // Fields.
-    Asset<AnimationSet> animationSet;
-    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Scaled;
-    float speed = 1; // multiplies every state's speed; negative counts as 0
+    VESKELIN_FIELDS(Animator)
+    VESKELIN_FIELD(Asset<AnimationSet>, animationSet)
+    VESKELIN_FIELD(AnimatorUpdateMode, updateMode, AnimatorUpdateMode::Scaled)
+    VESKELIN_FIELD(float, speed, 1)  // multiplies every state's speed; negative counts as 0
 
     // Restarts `state` from its first frame, even when it is already playing.
     void play(const std::string& state);

@@ -31,14 +31,15 @@ public:
     const ClassInfo& classInfo() const override { return info(); }
 
     // Fields.
-    Asset<SoundClip> clip;
-    float volume = 1;
-    float pitch = 1;
-    bool loop = false;
-    bool playOnAwake = true; // plays `clip` each time the source is enabled
-    bool mute = false;
-    MixerGroup outputGroup = MixerGroup::Effects;
-    float panStereo = 0;
+    VESKELIN_FIELDS(AudioSource)
+    VESKELIN_FIELD(Asset<SoundClip>, clip)
+    VESKELIN_FIELD(float, volume, 1)
+    VESKELIN_FIELD(float, pitch, 1)
+    VESKELIN_FIELD(bool, loop, false)
+    VESKELIN_FIELD(bool, playOnAwake, true)  // plays `clip` each time the source is enabled
+    VESKELIN_FIELD(bool, mute, false)
+    VESKELIN_FIELD(MixerGroup, outputGroup, MixerGroup::Effects)
+    VESKELIN_FIELD(float, panStereo, 0)
 
     // Starts `clip` from its start (restarting it if it was playing).
     void play();

@@ -14,28 +14,10 @@ const ClassInfo& ParticleSystem::info()
 {
     static const ClassInfo info = [] {
         ClassBuilder<ParticleSystem> builder("ParticleSystem");
-        builder.field("emissionEnabled", &ParticleSystem::emissionEnabled)
-            .field("rateOverTime", &ParticleSystem::rateOverTime)
-            .field("burst", &ParticleSystem::burst)
-            .field("duration", &ParticleSystem::duration)
-            .field("loop", &ParticleSystem::loop)
-            .field("startLifetime", &ParticleSystem::startLifetime)
-            .field("startSpeed", &ParticleSystem::startSpeed)
-            .field("startSize", &ParticleSystem::startSize)
-            .field("startColor", &ParticleSystem::startColor)
-            .field("fadeOut", &ParticleSystem::fadeOut)
-            .field("gravity", &ParticleSystem::gravity)
-            .field("shape", &ParticleSystem::shape)
-            .field("radius", &ParticleSystem::radius)
-            .field("angle", &ParticleSystem::angle)
-            .field("maxParticles", &ParticleSystem::maxParticles)
-            .field("playOnAwake", &ParticleSystem::playOnAwake)
-            .field("unscaledTime", &ParticleSystem::unscaledTime)
-            .field("sprite", &ParticleSystem::sprite)
+        builder.fields()
             .operation("play", &ParticleSystem::play)
             .operation("stop", &ParticleSystem::stop)
             .operation("clear", &ParticleSystem::clear);
-        addSortingFields(builder);
         return builder.build();
     }();
     return info;

@@ -33,24 +33,27 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    bool emissionEnabled = true;
-    float rateOverTime = 10;
-    int burst = 0;
-    float duration = 5;
-    bool loop = true;
-    float startLifetime = 1;
-    float startSpeed = 2;
-    float startSize = 0.2f;
-    Color startColor;
-    bool fadeOut = true;
-    float gravity = 0;
-    std::string shape = "cone"; // "cone" or "circle"; another name is a cone, logged once
-    float radius = 0.5f;
-    float angle = 25;
-    int maxParticles = 200;
-    bool playOnAwake = true;
-    bool unscaledTime = false;
-    Asset<SpriteAsset> sprite; // none: a soft circle
+    VESKELIN_FIELDS(ParticleSystem)
+    VESKELIN_FIELD(bool, emissionEnabled, true)
+    VESKELIN_FIELD(float, rateOverTime, 10)
+    VESKELIN_FIELD(int, burst, 0)
+    VESKELIN_FIELD(float, duration, 5)
+    VESKELIN_FIELD(bool, loop, true)
+    VESKELIN_FIELD(float, startLifetime, 1)
+    VESKELIN_FIELD(float, startSpeed, 2)
+    VESKELIN_FIELD(float, startSize, 0.2f)
+    VESKELIN_FIELD(Color, startColor)
+    VESKELIN_FIELD(bool, fadeOut, true)
+    VESKELIN_FIELD(float, gravity, 0)
+    VESKELIN_FIELD(std::string, shape, "cone")  // "cone" or "circle"; another name is a cone, logged once
+    VESKELIN_FIELD(float, radius, 0.5f)
+    VESKELIN_FIELD(float, angle, 25)
+    VESKELIN_FIELD(int, maxParticles, 200)
+    VESKELIN_FIELD(bool, playOnAwake, true)
+    VESKELIN_FIELD(bool, unscaledTime, false)
+    VESKELIN_FIELD(Asset<SpriteAsset>, sprite)  // none: a soft circle
+    VESKELIN_BASE_FIELD(sortingLayer)
+    VESKELIN_BASE_FIELD(orderInLayer)
 
     // Starts a new cycle (a burst first); particles alive stay.
     void play();

@@ -8,15 +8,7 @@ namespace platform {
 const ClassInfo& Body2D::info()
 {
     static const ClassInfo info = ClassBuilder<Body2D>("Body2D")
-                                      .field("bodyType", &Body2D::bodyType)
-                                      .field("simulated", &Body2D::simulated)
-                                      .field("gravityScale", &Body2D::gravityScale)
-                                      .field("mass", &Body2D::mass)
-                                      .field("linearDrag", &Body2D::linearDrag)
-                                      .field("angularDrag", &Body2D::angularDrag)
-                                      .field("velocity", &Body2D::velocity)
-                                      .field("angularVelocity", &Body2D::angularVelocity)
-                                      .field("freezeRotation", &Body2D::freezeRotation)
+                                      .fields()
                                       .build();
     return info;
 }

@@ -28,15 +28,16 @@ public:
     const ClassInfo& classInfo() const override { return info(); }
     ~Body2D() override;
 
-    BodyType2D bodyType = BodyType2D::Dynamic;  // scene files: 0 dynamic, 1 kinematic, 2 static
-    bool simulated = true;                      // false: the body and its colliders leave the simulation
-    float gravityScale = 1;
-    float mass = 1;  // dynamic bodies; the colliders' shape sets the rotational inertia
-    float linearDrag = 0;
-    float angularDrag = 0.05f;
-    Vec2 velocity{};
-    float angularVelocity = 0;  // degrees per second
-    bool freezeRotation = false;
+    VESKELIN_FIELDS(Body2D)
+    VESKELIN_FIELD(BodyType2D, bodyType, BodyType2D::Dynamic)  // scene files: 0 dynamic, 1 kinematic, 2 static
+    VESKELIN_FIELD(bool, simulated, true)      // false: the body and its colliders leave the simulation
+    VESKELIN_FIELD(float, gravityScale, 1)
+    VESKELIN_FIELD(float, mass, 1)             // dynamic bodies; the colliders' shape sets the rotational inertia
+    VESKELIN_FIELD(float, linearDrag, 0)
+    VESKELIN_FIELD(float, angularDrag, 0.05f)
+    VESKELIN_FIELD(Vec2, velocity)
+    VESKELIN_FIELD(float, angularVelocity, 0)  // degrees per second
+    VESKELIN_FIELD(bool, freezeRotation, false)
 
     // Acts during the next fixed step only (newtons, at the centre of mass).
     void addForce(Vec2 force);

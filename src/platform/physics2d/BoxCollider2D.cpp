@@ -9,10 +9,7 @@ namespace platform {
 const ClassInfo& BoxCollider2D::info()
 {
     static const ClassInfo info = ClassBuilder<BoxCollider2D>("BoxCollider2D")
-                                      .field("size", &BoxCollider2D::size)
-                                      .field<Vec2>("offset", &BoxCollider2D::offset)
-                                      .field<bool>("isTrigger", &BoxCollider2D::isTrigger)
-                                      .field("usedByComposite", &BoxCollider2D::usedByComposite)
+                                      .fields()
                                       .build();
     return info;
 }

@@ -14,8 +14,11 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    Vec2 size{1, 1};
-    bool usedByComposite = false;
+    VESKELIN_FIELDS(BoxCollider2D)
+    VESKELIN_FIELD(Vec2, size, 1, 1)
+    VESKELIN_BASE_FIELD(offset)
+    VESKELIN_BASE_FIELD(isTrigger)
+    VESKELIN_FIELD(bool, usedByComposite, false)
 
     // The enabled composite this box is merged into, or nullptr.
     CompositeCollider2D* composite() const;

@@ -7,9 +7,7 @@ namespace platform {
 const ClassInfo& CircleCollider2D::info()
 {
     static const ClassInfo info = ClassBuilder<CircleCollider2D>("CircleCollider2D")
-                                      .field("radius", &CircleCollider2D::radius)
-                                      .field<Vec2>("offset", &CircleCollider2D::offset)
-                                      .field<bool>("isTrigger", &CircleCollider2D::isTrigger)
+                                      .fields()
                                       .build();
     return info;
 }

@@ -11,7 +11,10 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    float radius = 0.5f;
+    VESKELIN_FIELDS(CircleCollider2D)
+    VESKELIN_FIELD(float, radius, 0.5f)
+    VESKELIN_BASE_FIELD(offset)
+    VESKELIN_BASE_FIELD(isTrigger)
 
 protected:
     void buildShapes(ShapeBuilder2D& out) const override;

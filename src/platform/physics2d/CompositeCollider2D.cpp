@@ -9,7 +9,7 @@ namespace platform {
 const ClassInfo& CompositeCollider2D::info()
 {
     static const ClassInfo info = ClassBuilder<CompositeCollider2D>("CompositeCollider2D")
-                                      .field<bool>("isTrigger", &CompositeCollider2D::isTrigger)
+                                      .fields()
                                       .build();
     return info;
 }

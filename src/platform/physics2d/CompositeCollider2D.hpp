@@ -14,6 +14,9 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
+    VESKELIN_FIELDS(CompositeCollider2D)
+    VESKELIN_BASE_FIELD(isTrigger)
+
 protected:
     void buildShapes(ShapeBuilder2D& out) const override;
 };

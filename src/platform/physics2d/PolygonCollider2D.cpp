@@ -7,9 +7,7 @@ namespace platform {
 const ClassInfo& PolygonCollider2D::info()
 {
     static const ClassInfo info = ClassBuilder<PolygonCollider2D>("PolygonCollider2D")
-                                      .field("points", &PolygonCollider2D::points)
-                                      .field<Vec2>("offset", &PolygonCollider2D::offset)
-                                      .field<bool>("isTrigger", &PolygonCollider2D::isTrigger)
+                                      .fields()
                                       .build();
     return info;
 }

@@ -11,7 +11,10 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    std::vector<Vec2> points;
+    VESKELIN_FIELDS(PolygonCollider2D)
+    VESKELIN_FIELD(std::vector<Vec2>, points)
+    VESKELIN_BASE_FIELD(offset)
+    VESKELIN_BASE_FIELD(isTrigger)
 
 protected:
     void buildShapes(ShapeBuilder2D& out) const override;

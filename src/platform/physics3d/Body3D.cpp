@@ -8,10 +8,7 @@ namespace platform {
 const ClassInfo& Body3D::info()
 {
     static const ClassInfo info = ClassBuilder<Body3D>("Body3D")
-                                      .field("bodyType", &Body3D::bodyType)
-                                      .field("mass", &Body3D::mass)
-                                      .field("velocity", &Body3D::velocity)
-                                      .field("useGravity", &Body3D::useGravity)
+                                      .fields()
                                       .build();
     return info;
 }

@@ -19,10 +19,11 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    BodyType3D bodyType = BodyType3D::Dynamic;  // scene files: 0 dynamic, 1 kinematic
-    float mass = 1;
-    Vec3 velocity{};
-    bool useGravity = true;
+    VESKELIN_FIELDS(Body3D)
+    VESKELIN_FIELD(BodyType3D, bodyType, BodyType3D::Dynamic)  // scene files: 0 dynamic, 1 kinematic
+    VESKELIN_FIELD(float, mass, 1)
+    VESKELIN_FIELD(Vec3, velocity)
+    VESKELIN_FIELD(bool, useGravity, true)
 
     // Acts during the next fixed step only (newtons).
     void addForce(Vec3 force) { pendingForce_ += force; }

@@ -9,9 +9,7 @@ namespace platform {
 const ClassInfo& BoxCollider3D::info()
 {
     static const ClassInfo info = ClassBuilder<BoxCollider3D>("BoxCollider3D")
-                                      .field("size", &BoxCollider3D::size)
-                                      .field<Vec3>("center", &BoxCollider3D::center)
-                                      .field<bool>("isTrigger", &BoxCollider3D::isTrigger)
+                                      .fields()
                                       .build();
     return info;
 }

@@ -10,7 +10,10 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    Vec3 size{1, 1, 1};
+    VESKELIN_FIELDS(BoxCollider3D)
+    VESKELIN_FIELD(Vec3, size, 1, 1, 1)
+    VESKELIN_BASE_FIELD(center)
+    VESKELIN_BASE_FIELD(isTrigger)
 
 protected:
     btCollisionShape* makeShape(Vec3 scale) const override;

@@ -10,9 +10,7 @@ namespace platform {
 const ClassInfo& SphereCollider3D::info()
 {
     static const ClassInfo info = ClassBuilder<SphereCollider3D>("SphereCollider3D")
-                                      .field("radius", &SphereCollider3D::radius)
-                                      .field<Vec3>("center", &SphereCollider3D::center)
-                                      .field<bool>("isTrigger", &SphereCollider3D::isTrigger)
+                                      .fields()
                                       .build();
     return info;
 }

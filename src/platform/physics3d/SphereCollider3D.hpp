@@ -10,7 +10,10 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    float radius = 0.5f;
+    VESKELIN_FIELDS(SphereCollider3D)
+    VESKELIN_FIELD(float, radius, 0.5f)
+    VESKELIN_BASE_FIELD(center)
+    VESKELIN_BASE_FIELD(isTrigger)
 
 protected:
     btCollisionShape* makeShape(Vec3 scale) const override;

@@ -17,13 +17,7 @@ const Vec2 kScreenCentre{kLogicalWidth / 2.0f, kLogicalHeight / 2.0f};
 const ClassInfo& Camera::info()
 {
     static const ClassInfo info = ClassBuilder<Camera>("Camera")
-                                      .field("orthographic", &Camera::orthographic)
-                                      .field("orthographicSize", &Camera::orthographicSize)
-                                      .field("fieldOfView", &Camera::fieldOfView)
-                                      .field("backgroundColor", &Camera::backgroundColor)
-                                      .field("clearFlags", &Camera::clearFlags)
-                                      .field("depth", &Camera::depth)
-                                      .field("cullingMask", &Camera::cullingMask)
+                                      .fields()
                                       .build();
     return info;
 }

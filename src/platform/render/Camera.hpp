@@ -32,13 +32,14 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    bool orthographic = true;
-    float orthographicSize = 5;
-    float fieldOfView = 60; // degrees, vertical
-    Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
-    CameraClear clearFlags = CameraClear::SolidColor;
-    float depth = 0;
-    int cullingMask = -1; // bit n set: draws objects of layer n
+    VESKELIN_FIELDS(Camera)
+    VESKELIN_FIELD(bool, orthographic, true)
+    VESKELIN_FIELD(float, orthographicSize, 5)
+    VESKELIN_FIELD(float, fieldOfView, 60)  // degrees, vertical
+    VESKELIN_FIELD(Color, backgroundColor, 0.19f, 0.3f, 0.47f, 1)
+    VESKELIN_FIELD(CameraClear, clearFlags, CameraClear::SolidColor)
+    VESKELIN_FIELD(float, depth, 0)
+    VESKELIN_FIELD(int, cullingMask, -1)    // bit n set: draws objects of layer n
 
     // The newest enabled camera on an active object tagged "MainCamera" in the
     // current world, or nullptr.

@@ -19,9 +19,7 @@ float wave(double t, double frequency, double ratio, double phase)
 const ClassInfo& CameraSway::info()
 {
     static const ClassInfo info = ClassBuilder<CameraSway>("CameraSway")
-                                      .field("amplitude", &CameraSway::amplitude)
-                                      .field("rotationAmplitude", &CameraSway::rotationAmplitude)
-                                      .field("frequency", &CameraSway::frequency)
+                                      .fields()
                                       .build();
     return info;
 }

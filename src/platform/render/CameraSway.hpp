@@ -16,9 +16,10 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    Vec2 amplitude{0.05f, 0.05f};
-    float rotationAmplitude = 0.3f;
-    float frequency = 0.5f;
+    VESKELIN_FIELDS(CameraSway)
+    VESKELIN_FIELD(Vec2, amplitude, 0.05f, 0.05f)
+    VESKELIN_FIELD(float, rotationAmplitude, 0.3f)
+    VESKELIN_FIELD(float, frequency, 0.5f)
 
     void lateUpdate() override;
     void onDisable() override;

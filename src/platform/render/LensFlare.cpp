@@ -20,11 +20,7 @@ const ClassInfo& LensFlare::info()
 {
     static const ClassInfo info = [] {
         ClassBuilder<LensFlare> builder("LensFlare");
-        builder.field("brightness", &LensFlare::brightness)
-            .field("size", &LensFlare::size)
-            .field("color", &LensFlare::color)
-            .field("sprite", &LensFlare::sprite);
-        addSortingFields(builder);
+        builder.fields();
         return builder.build();
     }();
     return info;

@@ -12,10 +12,13 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    float brightness = 1;
-    float size = 1;
-    Color color;
-    Asset<SpriteAsset> sprite;
+    VESKELIN_FIELDS(LensFlare)
+    VESKELIN_FIELD(float, brightness, 1)
+    VESKELIN_FIELD(float, size, 1)
+    VESKELIN_FIELD(Color, color)
+    VESKELIN_FIELD(Asset<SpriteAsset>, sprite)
+    VESKELIN_BASE_FIELD(sortingLayer)
+    VESKELIN_BASE_FIELD(orderInLayer)
 
     void draw(DrawContext& context) override;
     bool worldBounds(Vec2& min, Vec2& max) const override;

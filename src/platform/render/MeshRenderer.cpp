@@ -12,11 +12,7 @@ const ClassInfo& MeshRenderer::info()
 {
     static const ClassInfo info = [] {
         ClassBuilder<MeshRenderer> builder("MeshRenderer");
-        builder.field("shape", &MeshRenderer::shape)
-            .field("size", &MeshRenderer::size)
-            .field("color", &MeshRenderer::color)
-            .field("texture", &MeshRenderer::texture);
-        addSortingFields(builder);
+        builder.fields();
         return builder.build();
     }();
     return info;

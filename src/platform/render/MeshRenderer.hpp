@@ -18,10 +18,13 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    std::string shape = "quad"; // an unknown name draws a quad, logged once
-    Vec2 size{1, 1};
-    Color color;
-    Asset<SpriteAsset> texture;
+    VESKELIN_FIELDS(MeshRenderer)
+    VESKELIN_FIELD(std::string, shape, "quad")  // an unknown name draws a quad, logged once
+    VESKELIN_FIELD(Vec2, size, 1, 1)
+    VESKELIN_FIELD(Color, color)
+    VESKELIN_FIELD(Asset<SpriteAsset>, texture)
+    VESKELIN_BASE_FIELD(sortingLayer)
+    VESKELIN_BASE_FIELD(orderInLayer)
 
     MeshShape meshShape() const;
     void draw(DrawContext& context) override;

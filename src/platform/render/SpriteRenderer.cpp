@@ -21,12 +21,7 @@ const ClassInfo& SpriteRenderer::info()
 {
     static const ClassInfo info = [] {
         ClassBuilder<SpriteRenderer> builder("SpriteRenderer");
-        builder.field("sprite", &SpriteRenderer::spriteAsset)
-            .field("color", &SpriteRenderer::color)
-            .field("flipX", &SpriteRenderer::flipX)
-            .field("flipY", &SpriteRenderer::flipY)
-            .field("offset", &SpriteRenderer::offset);
-        addSortingFields(builder);
+        builder.fields();
         return builder.build();
     }();
     return info;

@@ -13,14 +13,17 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    Asset<SpriteAsset> spriteAsset; // field "sprite"; none draws nothing
-    Color color;
-    bool flipX = false;
-    bool flipY = false;
+    VESKELIN_FIELDS(SpriteRenderer)
+    VESKELIN_NAMED_FIELD(Asset<SpriteAsset>, spriteAsset, sprite)  // none draws nothing
+    VESKELIN_FIELD(Color, color)
+    VESKELIN_FIELD(bool, flipX, false)
+    VESKELIN_FIELD(bool, flipY, false)
     // Moves the picture from the object's origin, in the object's local space
     // before its scale, so it mirrors with a negative scale: a sprite placed by
     // its feet can be centred on a body that turns over about its middle.
-    Vec2 offset{};
+    VESKELIN_FIELD(Vec2, offset)
+    VESKELIN_BASE_FIELD(sortingLayer)
+    VESKELIN_BASE_FIELD(orderInLayer)
 
     void setSprite(const Asset<SpriteAsset>& sprite) override { spriteAsset = sprite; }
     const Asset<SpriteAsset>& sprite() const override { return spriteAsset; }

@@ -14,13 +14,8 @@ const ClassInfo& TrailRenderer::info()
 {
     static const ClassInfo info = [] {
         ClassBuilder<TrailRenderer> builder("TrailRenderer");
-        builder.field("time", &TrailRenderer::time)
-            .field("width", &TrailRenderer::width)
-            .field("color", &TrailRenderer::color)
-            .field("minVertexDistance", &TrailRenderer::minVertexDistance)
-            .field("emitting", &TrailRenderer::emitting)
+        builder.fields()
             .operation("clear", &TrailRenderer::clear);
-        addSortingFields(builder);
         return builder.build();
     }();
     return info;

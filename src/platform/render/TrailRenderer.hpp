@@ -17,11 +17,14 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    float time = 0.5f;
-    float width = 0.2f;
-    Color color;
-    float minVertexDistance = 0.1f;
-    bool emitting = true; // false: no new points; the old ones still fade
+    VESKELIN_FIELDS(TrailRenderer)
+    VESKELIN_FIELD(float, time, 0.5f)
+    VESKELIN_FIELD(float, width, 0.2f)
+    VESKELIN_FIELD(Color, color)
+    VESKELIN_FIELD(float, minVertexDistance, 0.1f)
+    VESKELIN_FIELD(bool, emitting, true)  // false: no new points; the old ones still fade
+    VESKELIN_BASE_FIELD(sortingLayer)
+    VESKELIN_BASE_FIELD(orderInLayer)
 
     void clear() { points_.clear(); }
     std::size_t pointCount() const { return points_.size(); }

@@ -12,12 +12,7 @@ const ClassInfo& WorldText::info()
 {
     static const ClassInfo info = [] {
         ClassBuilder<WorldText> builder("WorldText");
-        builder.field("text", &WorldText::value)
-            .field("size", &WorldText::size)
-            .field("color", &WorldText::color)
-            .field("outline", &WorldText::outline)
-            .field("outlineColor", &WorldText::outlineColor);
-        addSortingFields(builder);
+        builder.fields();
         return builder.build();
     }();
     return info;

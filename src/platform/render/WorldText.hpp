@@ -16,11 +16,14 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    std::string value; // the "text" field
-    float size = 0.2f;
-    Color color{1, 1, 1, 1};
-    bool outline = true;
-    Color outlineColor{0, 0, 0, 1};
+    VESKELIN_FIELDS(WorldText)
+    VESKELIN_NAMED_FIELD(std::string, value, text)
+    VESKELIN_FIELD(float, size, 0.2f)
+    VESKELIN_FIELD(Color, color, 1, 1, 1, 1)
+    VESKELIN_FIELD(bool, outline, true)
+    VESKELIN_FIELD(Color, outlineColor, 0, 0, 0, 1)
+    VESKELIN_BASE_FIELD(sortingLayer)
+    VESKELIN_BASE_FIELD(orderInLayer)
 
     void setText(std::string text) override { value = std::move(text); }
     const std::string& text() const override { return value; }

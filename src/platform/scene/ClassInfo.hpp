@@ -7,7 +7,7 @@
 //   const ClassInfo& MoveByPad::info()
 //   {
 //       static const ClassInfo info = ClassBuilder<MoveByPad>("MoveByPad")
-//           .field("push", &MoveByPad::push)
+//           .fields()  // the VESKELIN_FIELD list of MoveByPad.hpp
 //           .operation("flipp", &MoveByPad::flipp)
 //           .sequence("kkyac", &MoveByPad::kkyac)
 //           .build();

@@ -7,7 +7,7 @@ namespace platform {
 const ClassInfo& TimeScaleSetting::info()
 {
     static const ClassInfo info = ClassBuilder<TimeScaleSetting>("TimeScaleSetting")
-                                      .field("timeScale", &TimeScaleSetting::timeScale)
+                                      .fields()
                                       .operation("apply", &TimeScaleSetting::apply)
                                       .build();
     return info;

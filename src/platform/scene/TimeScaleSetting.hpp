@@ -12,7 +12,8 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    float timeScale = 1;  // 0 or more; negative values count as 0
+    VESKELIN_FIELDS(TimeScaleSetting)
+    VESKELIN_FIELD(float, timeScale, 1)  // 0 or more; negative values count as 0
 
     void apply(float scale);
 

@@ -21,8 +21,7 @@ std::string countdownText(int seconds) { return "Reward in " + std::to_string(se
 const ClassInfo& PromoVideo::info()
 {
     static const ClassInfo info = ClassBuilder<PromoVideo>("PromoVideo")
-                                      .field("seconds", &PromoVideo::seconds)
-                                      .field("watchedToEnd", &PromoVideo::watchedToEnd)
+                                      .fields()
                                       .operation("close", &PromoVideo::close)
                                       .build();
     return info;

@@ -36,8 +36,9 @@ public:
     // Builds the screen and starts the countdown; seconds > 0.
     static PromoVideo& open(World& world, float seconds, Hooks hooks);
 
-    float seconds = 5;        // length of the countdown
-    bool watchedToEnd = false;
+    VESKELIN_FIELDS(PromoVideo)
+    VESKELIN_FIELD(float, seconds, 5)  // length of the countdown
+    VESKELIN_FIELD(bool, watchedToEnd, false)
 
     void close();
     void onPointerUp() override { close(); }

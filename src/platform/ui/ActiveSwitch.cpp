@@ -8,7 +8,7 @@ namespace platform {
 const ClassInfo& ActiveSwitch::info()
 {
     static const ClassInfo info = ClassBuilder<ActiveSwitch>("ActiveSwitch")
-                                      .field("target", &ActiveSwitch::target)
+                                      .fields()
                                       .operation("show", &ActiveSwitch::show)
                                       .operation("hide", &ActiveSwitch::hide)
                                       .operation("toggle", &ActiveSwitch::toggle)

@@ -15,7 +15,8 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    Ref<SceneObject> target;
+    VESKELIN_FIELDS(ActiveSwitch)
+    VESKELIN_FIELD(Ref<SceneObject>, target)
 
     void show();    // operation "show"
     void hide();    // operation "hide"

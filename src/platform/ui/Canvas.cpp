@@ -48,8 +48,7 @@ bool takesPresses(const SceneObject& object)
 const ClassInfo& Canvas::info()
 {
     static const ClassInfo info = ClassBuilder<Canvas>("Canvas")
-                                      .field("sortingOrder", &Canvas::sorting)
-                                      .field("referenceResolution", &Canvas::referenceResolution)
+                                      .fields()
                                       .build();
     return info;
 }

@@ -24,8 +24,9 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    int sorting = 0; // field "sortingOrder"
-    Vec2 referenceResolution{1280, 720};
+    VESKELIN_FIELDS(Canvas)
+    VESKELIN_NAMED_FIELD(int, sorting, sortingOrder, 0)
+    VESKELIN_FIELD(Vec2, referenceResolution, 1280, 720)
 
     // Logical screen pixels per canvas pixel.
     float scale() const;

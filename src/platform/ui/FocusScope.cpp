@@ -8,8 +8,7 @@ namespace platform {
 const ClassInfo& FocusScope::info()
 {
     static const ClassInfo info = ClassBuilder<FocusScope>("FocusScope")
-                                      .field("first", &FocusScope::first)
-                                      .field("area", &FocusScope::area)
+                                      .fields()
                                       .build();
     return info;
 }

@@ -19,8 +19,9 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    Ref<SceneObject> first;
-    Ref<SceneObject> area;
+    VESKELIN_FIELDS(FocusScope)
+    VESKELIN_FIELD(Ref<SceneObject>, first)
+    VESKELIN_FIELD(Ref<SceneObject>, area)
 };
 
 } // namespace platform

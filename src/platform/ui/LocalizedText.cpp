@@ -11,7 +11,7 @@ namespace platform {
 const ClassInfo& LocalizedText::info()
 {
     static const ClassInfo info = ClassBuilder<LocalizedText>("LocalizedText")
-                                      .field("key", &LocalizedText::key)
+                                      .fields()
                                       .operation("refresh", &LocalizedText::refresh)
                                       .build();
     return info;

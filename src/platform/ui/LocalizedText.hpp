@@ -15,7 +15,8 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    std::string key;
+    VESKELIN_FIELDS(LocalizedText)
+    VESKELIN_FIELD(std::string, key)
 
     // Writes the key's text of the current language into the Text; with no
     // Localization service the key shows as written.

@@ -5,7 +5,7 @@ namespace platform {
 const ClassInfo& Outline::info()
 {
     static const ClassInfo info =
-        ClassBuilder<Outline>("Outline").field("color", &Outline::color).field("width", &Outline::width).build();
+        ClassBuilder<Outline>("Outline").fields().build();
     return info;
 }
 

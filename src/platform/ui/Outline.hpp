@@ -12,8 +12,9 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    Color color{0, 0, 0, 1};
-    float width = 2;
+    VESKELIN_FIELDS(Outline)
+    VESKELIN_FIELD(Color, color, 0, 0, 0, 1)
+    VESKELIN_FIELD(float, width, 2)
 };
 
 } // namespace platform

@@ -11,11 +11,7 @@ namespace platform {
 const ClassInfo& RectTransform::info()
 {
     static const ClassInfo info = ClassBuilder<RectTransform>("RectTransform")
-                                      .field("anchorMin", &RectTransform::anchorMin)
-                                      .field("anchorMax", &RectTransform::anchorMax)
-                                      .field("anchoredPosition", &RectTransform::anchoredPosition)
-                                      .field("sizeDelta", &RectTransform::sizeDelta)
-                                      .field("pivot", &RectTransform::pivot)
+                                      .fields()
                                       .build();
     return info;
 }

@@ -28,11 +28,12 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 anchoredPosition{};
-    Vec2 sizeDelta{100, 100};
-    Vec2 pivot{0.5f, 0.5f};
+    VESKELIN_FIELDS(RectTransform)
+    VESKELIN_FIELD(Vec2, anchorMin, 0.5f, 0.5f)
+    VESKELIN_FIELD(Vec2, anchorMax, 0.5f, 0.5f)
+    VESKELIN_FIELD(Vec2, anchoredPosition)
+    VESKELIN_FIELD(Vec2, sizeDelta, 100, 100)
+    VESKELIN_FIELD(Vec2, pivot, 0.5f, 0.5f)
 
     // Computed from the fields of this element and its ancestors at each call.
     UiRect rect() const;

@@ -13,10 +13,7 @@ namespace platform {
 const ClassInfo& ScrollView::info()
 {
     static const ClassInfo info = ClassBuilder<ScrollView>("ScrollView")
-                                      .field("content", &ScrollView::content)
-                                      .field("inertia", &ScrollView::inertia)
-                                      .field("keyStep", &ScrollView::keyStep)
-                                      .field("decelerationRate", &ScrollView::decelerationRate)
+                                      .fields()
                                       .operation("setHorizontalNormalizedPosition", &ScrollView::setHorizontalNormalizedPosition)
                                       .build();
     return info;

@@ -25,10 +25,11 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    Ref<RectTransform> content;
-    float keyStep = 100; // canvas pixels one left or right move of the menu focus scrolls
-    bool inertia = true;
-    float decelerationRate = 0.135f;
+    VESKELIN_FIELDS(ScrollView)
+    VESKELIN_FIELD(Ref<RectTransform>, content)
+    VESKELIN_FIELD(bool, inertia, true)
+    VESKELIN_FIELD(float, keyStep, 100)  // canvas pixels one left or right move of the menu focus scrolls
+    VESKELIN_FIELD(float, decelerationRate, 0.135f)
 
     // 0: the content's left edge at the viewport's left, 1: its right edge at
     // the viewport's right. 0 when the content is no wider than the viewport.

@@ -11,13 +11,7 @@ namespace platform {
 const ClassInfo& Slider::info()
 {
     static const ClassInfo info = ClassBuilder<Slider>("Slider")
-                                      .field("minValue", &Slider::minValue)
-                                      .field("maxValue", &Slider::maxValue)
-                                      .field("value", &Slider::value)
-                                      .field("interactable", &Slider::interactable)
-                                      .field("fillRect", &Slider::fillRect)
-                                      .field("handleRect", &Slider::handleRect)
-                                      .field("onValueChanged", &Slider::onValueChanged)
+                                      .fields()
                                       .operation("setValue", &Slider::setValue)
                                       .build();
     return info;

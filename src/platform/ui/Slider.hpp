@@ -31,13 +31,14 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    float minValue = 0;
-    float maxValue = 1;
-    float value = 0;
-    bool interactable = true;
-    Ref<RectTransform> fillRect;
-    Ref<RectTransform> handleRect;
-    std::vector<ButtonBinding> onValueChanged;
+    VESKELIN_FIELDS(Slider)
+    VESKELIN_FIELD(float, minValue, 0)
+    VESKELIN_FIELD(float, maxValue, 1)
+    VESKELIN_FIELD(float, value, 0)
+    VESKELIN_FIELD(bool, interactable, true)
+    VESKELIN_FIELD(Ref<RectTransform>, fillRect)
+    VESKELIN_FIELD(Ref<RectTransform>, handleRect)
+    VESKELIN_FIELD(std::vector<ButtonBinding>, onValueChanged)
 
     // Where the value stands on the track: 0 at minValue, 1 at maxValue; 0
     // when the range is empty.

@@ -13,13 +13,7 @@ namespace platform {
 const ClassInfo& Text::info()
 {
     static const ClassInfo info = ClassBuilder<Text>("Text")
-                                      .field("text", &Text::value)
-                                      .field("fontSize", &Text::fontSize)
-                                      .field("color", &Text::color)
-                                      .field("alignment", &Text::alignment)
-                                      .field("verticalAlignment", &Text::verticalAlignment)
-                                      .field("wrap", &Text::wrap)
-                                      .field("raycastTarget", &Text::raycastTarget)
+                                      .fields()
                                       .build();
     return info;
 }

@@ -20,13 +20,14 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    std::string value; // the "text" field
-    int fontSize = 24;
-    Color color{1, 1, 1, 1};
-    TextAlign alignment = TextAlign::Left;
-    TextVerticalAlign verticalAlignment = TextVerticalAlign::Top;
-    bool wrap = false;
-    bool raycastTarget = false;
+    VESKELIN_FIELDS(Text)
+    VESKELIN_NAMED_FIELD(std::string, value, text)
+    VESKELIN_FIELD(int, fontSize, 24)
+    VESKELIN_FIELD(Color, color, 1, 1, 1, 1)
+    VESKELIN_FIELD(TextAlign, alignment, TextAlign::Left)
+    VESKELIN_FIELD(TextVerticalAlign, verticalAlignment, TextVerticalAlign::Top)
+    VESKELIN_FIELD(bool, wrap, false)
+    VESKELIN_FIELD(bool, raycastTarget, false)
 
     // How the text is drawn on a canvas of this scale (outline from the Outline beside it).
     TextStyle style(float canvasScale, float rectWidth) const;

@@ -9,9 +9,7 @@ namespace platform {
 const ClassInfo& UiButton::info()
 {
     static const ClassInfo info = ClassBuilder<UiButton>("Button")
-                                      .field("interactable", &UiButton::interactable)
-                                      .field("onClick", &UiButton::onClick)
-                                      .field("clickSound", &UiButton::clickSound)
+                                      .fields()
                                       .operation("click", &UiButton::click)
                                       .build();
     return info;

@@ -19,9 +19,10 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    bool interactable = true;
-    std::vector<ButtonBinding> onClick;
-    std::string clickSound = "bt1";
+    VESKELIN_FIELDS(UiButton)
+    VESKELIN_FIELD(bool, interactable, true)
+    VESKELIN_FIELD(std::vector<ButtonBinding>, onClick)
+    VESKELIN_FIELD(std::string, clickSound, "bt1")
 
     // What a release over the button does; nothing when it is not
     // interactable. Scripts may call it as the operation "click".

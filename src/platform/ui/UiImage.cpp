@@ -11,10 +11,7 @@ namespace platform {
 const ClassInfo& UiImage::info()
 {
     static const ClassInfo info = ClassBuilder<UiImage>("Image")
-                                      .field("sprite", &UiImage::spriteAsset)
-                                      .field("color", &UiImage::color)
-                                      .field("fillAmount", &UiImage::fillAmount)
-                                      .field("raycastTarget", &UiImage::raycastTarget)
+                                      .fields()
                                       .build();
     return info;
 }

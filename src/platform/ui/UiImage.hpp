@@ -16,10 +16,11 @@ public:
     static const ClassInfo& info();
     const ClassInfo& classInfo() const override { return info(); }
 
-    Asset<SpriteAsset> spriteAsset; // field "sprite"
-    Color color{1, 1, 1, 1};
-    float fillAmount = 1;
-    bool raycastTarget = true;
+    VESKELIN_FIELDS(UiImage)
+    VESKELIN_NAMED_FIELD(Asset<SpriteAsset>, spriteAsset, sprite)
+    VESKELIN_FIELD(Color, color, 1, 1, 1, 1)
+    VESKELIN_FIELD(float, fillAmount, 1)
+    VESKELIN_FIELD(bool, raycastTarget, true)
 
     void setSprite(const Asset<SpriteAsset>& sprite) override { spriteAsset = sprite; }
     const Asset<SpriteAsset>& sprite() const override { return spriteAsset; }
