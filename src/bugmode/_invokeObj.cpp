@@ -5,15 +5,7 @@ using namespace platform;
 const ClassInfo& invokeObj::info()
 {
     static const ClassInfo info = ClassBuilder<invokeObj>("_invokeObj")
-                                      .field("partPos", &invokeObj::partPos)
-                                      .field("ranPos", &invokeObj::ranPos)
-                                      .field("smoke", &invokeObj::smoke)
-                                      .field("invTime", &invokeObj::invTime)
-                                      .field("xRan", &invokeObj::xRan)
-                                      .field("yRan", &invokeObj::yRan)
-                                      .field("zRan", &invokeObj::zRan)
-                                      .field("duration", &invokeObj::duration)
-                                      .field("dell", &invokeObj::dell)
+                                      .fields()
                                       .operation("drsmk", &invokeObj::drsmk)
                                       .operation("spreadPart", &invokeObj::spreadPart)
                                       .build();

@@ -13,15 +13,16 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    platform::Vec3 partPos{};
-    platform::Vec3 ranPos{};
-    platform::Ref<platform::SceneObject> smoke;
-    float invTime = 0;  // game seconds between puffs
-    float xRan = 0;     // half-widths of the random offset, world units
-    float yRan = 0;
-    float zRan = 0;
-    float duration = 0;  // game seconds from the first puff to the stop
-    bool dell = false;
+    VESKELIN_FIELDS(invokeObj)
+    VESKELIN_FIELD(platform::Vec3, partPos)
+    VESKELIN_FIELD(platform::Vec3, ranPos)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, smoke)
+    VESKELIN_FIELD(float, invTime, 0)   // game seconds between puffs
+    VESKELIN_FIELD(float, xRan, 0)      // half-widths of the random offset, world units
+    VESKELIN_FIELD(float, yRan, 0)
+    VESKELIN_FIELD(float, zRan, 0)
+    VESKELIN_FIELD(float, duration, 0)  // game seconds from the first puff to the stop
+    VESKELIN_FIELD(bool, dell, false)
 
     // A puff now and one every invTime seconds.
     void drsmk();

@@ -7,7 +7,7 @@ using namespace platform;
 const ClassInfo& bugBattleExit::info()
 {
     static const ClassInfo info = ClassBuilder<bugBattleExit>("bugBattleExit")
-                                      .field("scene", &bugBattleExit::scene)
+                                      .fields()
                                       .operation("leave", &bugBattleExit::leave)
                                       .build();
     return info;

@@ -15,7 +15,8 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    std::string scene = "veskelin";  // the scene to go back to
+    VESKELIN_FIELDS(bugBattleExit)
+    VESKELIN_FIELD(std::string, scene, "veskelin")  // the scene to go back to
 
     void update() override;
     void leave();

@@ -10,9 +10,7 @@ using namespace platform;
 const ClassInfo& bugBattleHud::info()
 {
     static const ClassInfo info = ClassBuilder<bugBattleHud>("bugBattleHud")
-                                      .field("points", &bugBattleHud::points)
-                                      .field("scoreLabel", &bugBattleHud::scoreLabel)
-                                      .field("waveLabel", &bugBattleHud::waveLabel)
+                                      .fields()
                                       .build();
     return info;
 }

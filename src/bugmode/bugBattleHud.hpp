@@ -15,9 +15,10 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    platform::Ref<Score> points;
-    platform::Ref<platform::SceneObject> scoreLabel;
-    platform::Ref<platform::SceneObject> waveLabel;
+    VESKELIN_FIELDS(bugBattleHud)
+    VESKELIN_FIELD(platform::Ref<Score>, points)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, scoreLabel)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, waveLabel)
 
     void update() override;
 };

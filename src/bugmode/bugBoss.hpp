@@ -49,30 +49,31 @@ public:
     // Hit points by wave and kind.
     static int hitPointsFor(int wave, std::string_view name);
 
-    platform::Ref<platform::SceneObject> bng;
-    float _speed = 0;
-    float _speedRush = 0;
-    float _speedBack = 0;
-    platform::Ref<Score> score;
-    int getPoint = 0;
-    platform::Ref<platform::SceneObject> PointsUI;
-    platform::Ref<platform::SceneObject> bbang;
-    platform::Ref<platform::SceneObject> fingerAttack;
-    platform::Ref<platform::SceneObject> bugHurted;
-    platform::Ref<platform::SceneObject> BigBang;
-    float Bugx = 0;
-    int HP = 0;
-    platform::Vec3 bossEffectPosition{};
-    platform::Asset<platform::SoundClip> ut;      // death, volume 0.8
-    platform::Asset<platform::SoundClip> utShot;  // a knock-back begins
-    platform::Asset<platform::SoundClip> hit;
-    float stayCounter = 0;
-    std::vector<platform::Ref<platform::MeshRenderer>> renBoss;
-    float ranpo = 0;  // sideways speed of a knock-back, new at every 3D contact
-    platform::Asset<platform::SpriteAsset> glassHulk;
-    int ktl = 0;      // the critical roll
-    float bossJump = 145000;
-    int ran = 0;
+    VESKELIN_FIELDS(bugBoss)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, bng)
+    VESKELIN_FIELD(float, _speed, 0)
+    VESKELIN_FIELD(float, _speedRush, 0)
+    VESKELIN_FIELD(float, _speedBack, 0)
+    VESKELIN_FIELD(platform::Ref<Score>, score)
+    VESKELIN_FIELD(int, getPoint, 0)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, PointsUI)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, bbang)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, fingerAttack)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, bugHurted)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, BigBang)
+    VESKELIN_FIELD(float, Bugx, 0)
+    VESKELIN_FIELD(int, HP, 0)
+    VESKELIN_FIELD(platform::Vec3, bossEffectPosition)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, ut)  // death, volume 0.8
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, utShot)  // a knock-back begins
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, hit)
+    VESKELIN_FIELD(float, stayCounter, 0)
+    VESKELIN_FIELD(std::vector<platform::Ref<platform::MeshRenderer>>, renBoss)
+    VESKELIN_FIELD(float, ranpo, 0)  // sideways speed of a knock-back, new at every 3D contact
+    VESKELIN_FIELD(platform::Asset<platform::SpriteAsset>, glassHulk)
+    VESKELIN_FIELD(int, ktl, 0)      // the critical roll
+    VESKELIN_FIELD(float, bossJump, 145000)
+    VESKELIN_FIELD(int, ran, 0)
 
     // Counts the kill (10 on each counter) and starts bang.
     void Death();

@@ -11,10 +11,7 @@ using namespace platform;
 const ClassInfo& bugGameOver::info()
 {
     static const ClassInfo info = ClassBuilder<bugGameOver>("bugGameOver")
-                                      .field("scoreLabel", &bugGameOver::scoreLabel)
-                                      .field("bestLabel", &bugGameOver::bestLabel)
-                                      .field("points", &bugGameOver::points)
-                                      .field("best", &bugGameOver::best)
+                                      .fields()
                                       .build();
     return info;
 }

@@ -15,10 +15,11 @@ public:
 
     static constexpr const char* bestKey = "bugBest";
 
-    platform::Ref<platform::SceneObject> scoreLabel;
-    platform::Ref<platform::SceneObject> bestLabel;
-    int points = 0;
-    int best = 0;
+    VESKELIN_FIELDS(bugGameOver)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, scoreLabel)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, bestLabel)
+    VESKELIN_FIELD(int, points, 0)
+    VESKELIN_FIELD(int, best, 0)
 
     void onStart() override;
 };

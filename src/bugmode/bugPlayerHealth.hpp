@@ -39,43 +39,44 @@ public:
     static constexpr float shakeStep = 0.1f;      // game seconds between camera moves
     static constexpr int shakeMoves = 3;
 
-    float maxHp = 0;
-    float health = startHealth;
-    float repeatDamagePeriod = 2;
-    platform::Asset<platform::SoundClip> ouchClips;
-    platform::Asset<platform::SoundClip> junaFalling;
-    float hurtForce = 10;
-    float damageAmount = 10;
+    VESKELIN_FIELDS(bugPlayerHealth)
+    VESKELIN_FIELD(float, maxHp, 0)
+    VESKELIN_FIELD(float, health, startHealth)
+    VESKELIN_FIELD(float, repeatDamagePeriod, 2)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, ouchClips)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, junaFalling)
+    VESKELIN_FIELD(float, hurtForce, 10)
+    VESKELIN_FIELD(float, damageAmount, 10)
     // A bite of the large boss (tag "Boss"); the battle's scene tunes it so
     // that the start health outlasts a bite.
-    int bossDamage = 30;
-    platform::Ref<platform::SpriteRenderer> healthBar;
-    float lastHitTime = 0;
-    platform::Vec3 healthScale{};
-    platform::Ref<platform::SceneObject> bugHurt;
-    platform::Ref<platform::SceneObject> bugHurtBig;
-    platform::Ref<platform::SceneObject> bugHurtRb0;
-    platform::Ref<platform::SceneObject> bugHurtRb;
-    platform::Ref<platform::SceneObject> hurtef;
-    int hitTimes = 0;
-    int i = 0;
-    float slT = 3;
-    platform::Ref<platform::SceneObject> buttonCanvas_gameover;
-    platform::Vec3 camPo{};
-    platform::Asset<platform::SoundClip> rbSlash;
-    platform::Asset<platform::SoundClip> bsSlash;
-    int bss = 0;
-    int bbg = 0;
-    platform::Vec3 colPo{};
-    platform::Vec3 cuPo{};
-    platform::Vec3 thisPos{};
-    float timeSpeed = 0;
-    platform::Vec3 positionSpeed{0, 0, -3};
-    platform::Vec3 dir{};
-    float mspd = 1;
-    platform::Asset<platform::SpriteAsset> HBox2;
-    platform::Asset<platform::SpriteAsset> HBox3;
-    platform::Asset<platform::SpriteAsset> HBox5;
+    VESKELIN_FIELD(int, bossDamage, 30)
+    VESKELIN_FIELD(platform::Ref<platform::SpriteRenderer>, healthBar)
+    VESKELIN_FIELD(float, lastHitTime, 0)
+    VESKELIN_FIELD(platform::Vec3, healthScale)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, bugHurt)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, bugHurtBig)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, bugHurtRb0)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, bugHurtRb)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, hurtef)
+    VESKELIN_FIELD(int, hitTimes, 0)
+    VESKELIN_FIELD(int, i, 0)
+    VESKELIN_FIELD(float, slT, 3)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, buttonCanvas_gameover)
+    VESKELIN_FIELD(platform::Vec3, camPo)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, rbSlash)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, bsSlash)
+    VESKELIN_FIELD(int, bss, 0)
+    VESKELIN_FIELD(int, bbg, 0)
+    VESKELIN_FIELD(platform::Vec3, colPo)
+    VESKELIN_FIELD(platform::Vec3, cuPo)
+    VESKELIN_FIELD(platform::Vec3, thisPos)
+    VESKELIN_FIELD(float, timeSpeed, 0)
+    VESKELIN_FIELD(platform::Vec3, positionSpeed, 0, 0, -3)
+    VESKELIN_FIELD(platform::Vec3, dir)
+    VESKELIN_FIELD(float, mspd, 1)
+    VESKELIN_FIELD(platform::Asset<platform::SpriteAsset>, HBox2)
+    VESKELIN_FIELD(platform::Asset<platform::SpriteAsset>, HBox3)
+    VESKELIN_FIELD(platform::Asset<platform::SpriteAsset>, HBox5)
 
     // The bar's x scale becomes healthScale.x x health x 0.01 (0 at no health),
     // whatever maxHp is; then maxHp and the "HealthOutline" sprite follow the

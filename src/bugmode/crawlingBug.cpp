@@ -12,13 +12,7 @@ using namespace platform;
 const ClassInfo& crawlingBug::info()
 {
     static const ClassInfo info = ClassBuilder<crawlingBug>("crawlingBug")
-                                      .field("speed", &crawlingBug::speed)
-                                      .field("hp", &crawlingBug::hp)
-                                      .field("hopBack", &crawlingBug::hopBack)
-                                      .field("hopTime", &crawlingBug::hopTime)
-                                      .field("hurtEffect", &crawlingBug::hurtEffect)
-                                      .field("deathEffect", &crawlingBug::deathEffect)
-                                      .field("hitSound", &crawlingBug::hitSound)
+                                      .fields()
                                       .sequence("hop", &crawlingBug::hop)
                                       .build();
     return info;

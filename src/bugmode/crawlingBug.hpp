@@ -19,13 +19,14 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    float speed = 1;                   // units per game second
-    int hp = 1;                        // taps to kill
-    platform::Vec2 hopBack{4, 4};      // impulse after a bite, x pointing away from the player
-    float hopTime = 0.6f;              // game seconds without steering after a bite
-    platform::Ref<platform::SceneObject> hurtEffect;   // template placed at every tap
-    platform::Ref<platform::SceneObject> deathEffect;  // template placed where it dies
-    platform::Asset<platform::SoundClip> hitSound;
+    VESKELIN_FIELDS(crawlingBug)
+    VESKELIN_FIELD(float, speed, 1)       // units per game second
+    VESKELIN_FIELD(int, hp, 1)            // taps to kill
+    VESKELIN_FIELD(platform::Vec2, hopBack, 4, 4)  // impulse after a bite, x pointing away from the player
+    VESKELIN_FIELD(float, hopTime, 0.6f)  // game seconds without steering after a bite
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, hurtEffect)  // template placed at every tap
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, deathEffect)  // template placed where it dies
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, hitSound)
 
     void update() override;
     void onPointerDown() override;

@@ -23,19 +23,7 @@ std::vector<Collider2D*> inReach(Physics2D& physics, std::string_view layer, Vec
 const ClassInfo& explode::info()
 {
     static const ClassInfo info = ClassBuilder<explode>("explode")
-                                      .field("bombRadius", &explode::bombRadius)
-                                      .field("bombForce", &explode::bombForce)
-                                      .field("boom", &explode::boom)
-                                      .field("fuse", &explode::fuse)
-                                      .field("fuseTime", &explode::fuseTime)
-                                      .field("explosion", &explode::explosion)
-                                      .field("explosionFX", &explode::explosionFX)
-                                      .field("Xforce", &explode::Xforce)
-                                      .field("Yforce", &explode::Yforce)
-                                      .field("Zforce", &explode::Zforce)
-                                      .field("Addforce", &explode::Addforce)
-                                      .field("damageHP", &explode::damageHP)
-                                      .field("delay", &explode::delay)
+                                      .fields()
                                       .operation("Explode", &explode::Explode)
                                       .build();
     return info;

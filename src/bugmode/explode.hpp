@@ -20,19 +20,20 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    float bombRadius = 12;  // world units
-    float bombForce = 100;  // newtons, for one fixed step
-    platform::Asset<platform::SoundClip> boom;
-    platform::Asset<platform::SoundClip> fuse;
-    float fuseTime = 0.1f;
-    platform::Ref<platform::SceneObject> explosion;
-    platform::Ref<platform::ParticleSystem> explosionFX;
-    float Xforce = 0;
-    float Yforce = 10;
-    float Zforce = 80;
-    float Addforce = 10;
-    int damageHP = 30;
-    float delay = 0.3f;  // game seconds from the first frame to the blast
+    VESKELIN_FIELDS(explode)
+    VESKELIN_FIELD(float, bombRadius, 12)  // world units
+    VESKELIN_FIELD(float, bombForce, 100)  // newtons, for one fixed step
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, boom)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, fuse)
+    VESKELIN_FIELD(float, fuseTime, 0.1f)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, explosion)
+    VESKELIN_FIELD(platform::Ref<platform::ParticleSystem>, explosionFX)
+    VESKELIN_FIELD(float, Xforce, 0)
+    VESKELIN_FIELD(float, Yforce, 10)
+    VESKELIN_FIELD(float, Zforce, 80)
+    VESKELIN_FIELD(float, Addforce, 10)
+    VESKELIN_FIELD(int, damageHP, 30)
+    VESKELIN_FIELD(float, delay, 0.3f)     // game seconds from the first frame to the blast
 
     // Marks the bomb kill (eventCon.bugKbyBomb), shakes the camera lightly and
     // pushes the bodies in reach. An "Enemy" is pushed along (x - bomb x, y - 2):
