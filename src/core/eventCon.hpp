@@ -31,116 +31,117 @@ public:
     // Length of the stage sequence in stageString.
     static constexpr int slotCount = 4;
 
-    int ssyo = 0;
-    int bugKbyBomb = 0;
-    std::string soundOx;
-    bool sndCheck = true;
-    int tuto = 0;
-    int pp = 3;
-    bool fhp = false;
-    int crN = 8;
-    int once = 0;
-    std::string loclang;  // "en", "ko" or "ja"
-    int hitOk = 0;
-    int stampN = 0;
-    int ssha_instSpeed = 0;
-    int ssha_shaCount = 0;
-    int ssha_shaLang = 0;
-    int upPoi = 0;
-    int attPow = 0;
-    float attSpee = 0;
-    int hpLimi = 0;
-    int ssha_instSpeedAri = 0;
-    int ssha_shaCountAri = 0;
-    int ssha_shaLangAri = 0;
-    int attPowAri = 0;
-    int hpLimiAri = 0;
-    int ssha_instSpeedJuna = 0;
-    int ssha_shaCountJuna = 0;
-    int ssha_shaLangJuna = 0;
-    int attPowJuna = 0;
-    int hpLimiJuna = 0;
-    int ssha_instSpeedHyuck = 0;
-    int ssha_shaCountHyuck = 0;
-    int ssha_shaLangHyuck = 0;
-    int attPowHyuck = 0;
-    int hpLimiHyuck = 0;
-    int chaToo = 0;
-    int chaAri = 0;
-    int chahyuck = 0;
-    int chaJoo = 0;
-    int swoFlaf = 0;
-    int swoFing = 0;
-    int swoMagaz = 0;
-    int li = 0;
-    int coi = 0;
-    int ItemThundN = 0;
-    int ItemFrameN = 0;
-    std::string mainpla;
-    bool over = false;
-    int isbshth = 0;
-    int roll = 0;
-    int altiB = 0;
-    int scoreB = 0;
-    float korjsli = 0;
-    int bsbtck = 0;
-    int chaN = 0;
+    VESKELIN_FIELDS(eventCon)
+    VESKELIN_FIELD(int, ssyo, 0)
+    VESKELIN_FIELD(int, bugKbyBomb, 0)
+    VESKELIN_FIELD(std::string, soundOx)
+    VESKELIN_FIELD(bool, sndCheck, true)
+    VESKELIN_FIELD(int, tuto, 0)
+    VESKELIN_FIELD(int, pp, 3)
+    VESKELIN_FIELD(bool, fhp, false)
+    VESKELIN_FIELD(int, crN, 8)
+    VESKELIN_FIELD(int, once, 0)
+    VESKELIN_FIELD(std::string, loclang)    // "en", "ko" or "ja"
+    VESKELIN_FIELD(int, hitOk, 0)
+    VESKELIN_FIELD(int, stampN, 0)
+    VESKELIN_FIELD(int, ssha_instSpeed, 0)
+    VESKELIN_FIELD(int, ssha_shaCount, 0)
+    VESKELIN_FIELD(int, ssha_shaLang, 0)
+    VESKELIN_FIELD(int, upPoi, 0)
+    VESKELIN_FIELD(int, attPow, 0)
+    VESKELIN_FIELD(float, attSpee, 0)
+    VESKELIN_FIELD(int, hpLimi, 0)
+    VESKELIN_FIELD(int, ssha_instSpeedAri, 0)
+    VESKELIN_FIELD(int, ssha_shaCountAri, 0)
+    VESKELIN_FIELD(int, ssha_shaLangAri, 0)
+    VESKELIN_FIELD(int, attPowAri, 0)
+    VESKELIN_FIELD(int, hpLimiAri, 0)
+    VESKELIN_FIELD(int, ssha_instSpeedJuna, 0)
+    VESKELIN_FIELD(int, ssha_shaCountJuna, 0)
+    VESKELIN_FIELD(int, ssha_shaLangJuna, 0)
+    VESKELIN_FIELD(int, attPowJuna, 0)
+    VESKELIN_FIELD(int, hpLimiJuna, 0)
+    VESKELIN_FIELD(int, ssha_instSpeedHyuck, 0)
+    VESKELIN_FIELD(int, ssha_shaCountHyuck, 0)
+    VESKELIN_FIELD(int, ssha_shaLangHyuck, 0)
+    VESKELIN_FIELD(int, attPowHyuck, 0)
+    VESKELIN_FIELD(int, hpLimiHyuck, 0)
+    VESKELIN_FIELD(int, chaToo, 0)
+    VESKELIN_FIELD(int, chaAri, 0)
+    VESKELIN_FIELD(int, chahyuck, 0)
+    VESKELIN_FIELD(int, chaJoo, 0)
+    VESKELIN_FIELD(int, swoFlaf, 0)
+    VESKELIN_FIELD(int, swoFing, 0)
+    VESKELIN_FIELD(int, swoMagaz, 0)
+    VESKELIN_FIELD(int, li, 0)
+    VESKELIN_FIELD(int, coi, 0)
+    VESKELIN_FIELD(int, ItemThundN, 0)
+    VESKELIN_FIELD(int, ItemFrameN, 0)
+    VESKELIN_FIELD(std::string, mainpla)
+    VESKELIN_FIELD(bool, over, false)
+    VESKELIN_FIELD(int, isbshth, 0)
+    VESKELIN_FIELD(int, roll, 0)
+    VESKELIN_FIELD(int, altiB, 0)
+    VESKELIN_FIELD(int, scoreB, 0)
+    VESKELIN_FIELD(float, korjsli, 0)
+    VESKELIN_FIELD(int, bsbtck, 0)
+    VESKELIN_FIELD(int, chaN, 0)
     // A slider object of the scene; carried for the scene only.
-    platform::Ref<platform::SceneObject> audioSlider;
-    int minilang = 0;        // last character won; also the newest open stage
-    int miniN = 0;           // character being played
-    float currentT = 0;      // base time scale of play
-    int achScr = 0;
-    int achOk = 0;
-    int heartN = 0;          // extra hearts: the heart row shows heartN + 1
-    int hdframeN = 0;        // stage being played, 0 to 11
-    int sttminiN = 0;
-    int rwdView = 0;
-    int clickPurcha = 0;
-    int clickRate = 0;
-    int km = 0;              // hundreds of score gathered over all lost runs
-    int scrp = 0;            // score gathered toward the next unit of km
-    float diffN = 0;         // 0 down to -2.5 in steps of 0.5
-    int vad = 0;
-    float soundvol = 0;      // decibels
-    float musicvol = 0;      // decibels
-    float hdsSpd = 0;        // shared chunk speed
-    int flowerN = 0;
-    bool bub = false;
-    int fcost = 0;
-    platform::Ref<platform::SceneObject> cvs;  // "Canvas", taken when created
-    bool adCheck = true;
-    int ttwcnt = 0;
-    std::string bbtName;
-    int wavei = 0;
-    int GBi = 1;
-    std::string gameMode;    // "surv", "wtf", "wth" or anything else; a scene value
-    std::string eventStr;
-    int Greceived = 0;
-    int Vdrwdad = 657;
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, audioSlider)
+    VESKELIN_FIELD(int, minilang, 0)        // last character won; also the newest open stage
+    VESKELIN_FIELD(int, miniN, 0)           // character being played
+    VESKELIN_FIELD(float, currentT, 0)      // base time scale of play
+    VESKELIN_FIELD(int, achScr, 0)
+    VESKELIN_FIELD(int, achOk, 0)
+    VESKELIN_FIELD(int, heartN, 0)          // extra hearts: the heart row shows heartN + 1
+    VESKELIN_FIELD(int, hdframeN, 0)        // stage being played, 0 to 11
+    VESKELIN_FIELD(int, sttminiN, 0)
+    VESKELIN_FIELD(int, rwdView, 0)
+    VESKELIN_FIELD(int, clickPurcha, 0)
+    VESKELIN_FIELD(int, clickRate, 0)
+    VESKELIN_FIELD(int, km, 0)              // hundreds of score gathered over all lost runs
+    VESKELIN_FIELD(int, scrp, 0)            // score gathered toward the next unit of km
+    VESKELIN_FIELD(float, diffN, 0)         // 0 down to -2.5 in steps of 0.5
+    VESKELIN_FIELD(int, vad, 0)
+    VESKELIN_FIELD(float, soundvol, 0)      // decibels
+    VESKELIN_FIELD(float, musicvol, 0)      // decibels
+    VESKELIN_FIELD(float, hdsSpd, 0)        // shared chunk speed
+    VESKELIN_FIELD(int, flowerN, 0)
+    VESKELIN_FIELD(bool, bub, false)
+    VESKELIN_FIELD(int, fcost, 0)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, cvs)  // "Canvas", taken when created
+    VESKELIN_FIELD(bool, adCheck, true)
+    VESKELIN_FIELD(int, ttwcnt, 0)
+    VESKELIN_FIELD(std::string, bbtName)
+    VESKELIN_FIELD(int, wavei, 0)
+    VESKELIN_FIELD(int, GBi, 1)
+    VESKELIN_FIELD(std::string, gameMode)   // "surv", "wtf", "wth" or anything else; a scene value
+    VESKELIN_FIELD(std::string, eventStr)
+    VESKELIN_FIELD(int, Greceived, 0)
+    VESKELIN_FIELD(int, Vdrwdad, 657)
     // Stands in for the audio mixer the scene names; carried for the scene only.
-    platform::Ref<platform::SceneObject> masterMixer;
-    std::string result1;     // menu child that delay opens
-    int gameStartCount = 0;  // launches including this one
-    int playCount = 0;       // runs lost in this launch
-    int playTotalCount = 0;  // runs lost over all launches
-    int Bscore = 0;
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, masterMixer)
+    VESKELIN_FIELD(std::string, result1)    // menu child that delay opens
+    VESKELIN_FIELD(int, gameStartCount, 0)  // launches including this one
+    VESKELIN_FIELD(int, playCount, 0)       // runs lost in this launch
+    VESKELIN_FIELD(int, playTotalCount, 0)  // runs lost over all launches
+    VESKELIN_FIELD(int, Bscore, 0)
     // The run in play (or the last one) had an assist of the desktop settings
     // on: it is saved and counted, but never posted to leaderboards or achievements.
-    bool assisted = false;
-    int Bwave = 0;
-    float Balti = 0;
-    int killBugCount = 0;
-    int killBugCountT = 0;
-    int lvkillBugCountT = 0;
-    int coinkillBugCountT = 0;
-    std::string gameoverItem;
-    std::vector<std::string> stage;  // names stageSet draws from; a scene value
-    int stageN = 0;                  // index into stage of the last draw
-    int startStageN = 0;             // slot of stageString the next stageSet fills, 0 to 3
-    std::string levelTarget;
-    std::vector<std::string> stageString = std::vector<std::string>(slotCount);
-    int i = 0;                       // clearing cursor of stageSet; never reset
+    VESKELIN_FIELD(bool, assisted, false)
+    VESKELIN_FIELD(int, Bwave, 0)
+    VESKELIN_FIELD(float, Balti, 0)
+    VESKELIN_FIELD(int, killBugCount, 0)
+    VESKELIN_FIELD(int, killBugCountT, 0)
+    VESKELIN_FIELD(int, lvkillBugCountT, 0)
+    VESKELIN_FIELD(int, coinkillBugCountT, 0)
+    VESKELIN_FIELD(std::string, gameoverItem)
+    VESKELIN_FIELD(std::vector<std::string>, stage)  // names stageSet draws from; a scene value
+    VESKELIN_FIELD(int, stageN, 0)          // index into stage of the last draw
+    VESKELIN_FIELD(int, startStageN, 0)     // slot of stageString the next stageSet fills, 0 to 3
+    VESKELIN_FIELD(std::string, levelTarget)
+    VESKELIN_FIELD(std::vector<std::string>, stageString, std::vector<std::string>(slotCount))
+    VESKELIN_FIELD(int, i, 0)               // clearing cursor of stageSet; never reset
 
     // Saves the launch and run counters, the volumes and the flowers, raises the
     // best score and the distance when beaten (reporting each to "starter"'s
