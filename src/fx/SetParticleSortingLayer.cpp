@@ -18,10 +18,7 @@ void place(WorldDrawable* renderer, const std::string& layer, int order)
 const ClassInfo& SetParticleSortingLayer::info()
 {
     static const ClassInfo info = ClassBuilder<SetParticleSortingLayer>("SetParticleSortingLayer")
-                                      .field("sortName", &SetParticleSortingLayer::sortName)
-                                      .field("orderNo", &SetParticleSortingLayer::orderNo)
-                                      .field("SkinnedMeshRenderer", &SetParticleSortingLayer::SkinnedMeshRenderer)
-                                      .field("TrailRenderer00", &SetParticleSortingLayer::TrailRenderer00)
+                                      .fields()
                                       .build();
     return info;
 }

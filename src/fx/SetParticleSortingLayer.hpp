@@ -16,10 +16,11 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    std::string sortName;
-    int orderNo = 0;
-    bool SkinnedMeshRenderer = false;
-    bool TrailRenderer00 = false;
+    VESKELIN_FIELDS(SetParticleSortingLayer)
+    VESKELIN_FIELD(std::string, sortName)
+    VESKELIN_FIELD(int, orderNo, 0)
+    VESKELIN_FIELD(bool, SkinnedMeshRenderer, false)
+    VESKELIN_FIELD(bool, TrailRenderer00, false)
 
     void onStart() override;
 };

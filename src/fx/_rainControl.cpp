@@ -7,10 +7,7 @@ using namespace platform;
 const ClassInfo& _rainControl::info()
 {
     static const ClassInfo info = ClassBuilder<_rainControl>("_rainControl")
-                                      .field("drop", &_rainControl::drop)
-                                      .field("dropMx", &_rainControl::dropMx)
-                                      .field("ps", &_rainControl::ps)
-                                      .field("em", &_rainControl::em)
+                                      .fields()
                                       .build();
     return info;
 }

@@ -22,10 +22,11 @@ public:
 
     static constexpr float growthPerSecond = 0.5f;
 
-    float drop = 0;     // particles per second
-    float dropMx = 100; // growth stops here
-    platform::Ref<platform::ParticleSystem> ps;
-    platform::Ref<platform::ParticleSystem> em;
+    VESKELIN_FIELDS(_rainControl)
+    VESKELIN_FIELD(float, drop, 0)      // particles per second
+    VESKELIN_FIELD(float, dropMx, 100)  // growth stops here
+    VESKELIN_FIELD(platform::Ref<platform::ParticleSystem>, ps)
+    VESKELIN_FIELD(platform::Ref<platform::ParticleSystem>, em)
 
     void onCreate() override;
     void update() override;

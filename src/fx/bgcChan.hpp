@@ -45,19 +45,20 @@ public:
     static constexpr float cloudsFrom = 2000;  // altitude band of "clouds", both ends excluded
     static constexpr float cloudsTo = 7500;
 
-    std::string cname;
-    platform::Color orCol{0, 0, 0, 1};  // "Camera_bg"'s clear colour when this began
-    platform::Color chanc{0, 0, 0, 1};  // the fade's target
-    platform::Color nowc{0, 0, 0, 1};   // the colour the last finished fade reached
-    float t = 0;                        // fade progress, 0 to just above 1
-    bool aniSwitch = false;
-    bool chanCol = false;               // a player entering the trigger starts a fade
-    platform::Ref<platform::Camera> cambg;
-    bool resetCol = false;              // the next background fade goes back to orCol
-    platform::Ref<platform::SceneObject> cloudBack;  // template, placed on stage 6
-    platform::Ref<bgcChan> bgcChann;
-    platform::Ref<delNcre> dnc;
-    platform::Ref<hearts> hts;
+    VESKELIN_FIELDS(bgcChan)
+    VESKELIN_FIELD(std::string, cname)
+    VESKELIN_FIELD(platform::Color, orCol, 0, 0, 0, 1)  // "Camera_bg"'s clear colour when this began
+    VESKELIN_FIELD(platform::Color, chanc, 0, 0, 0, 1)  // the fade's target
+    VESKELIN_FIELD(platform::Color, nowc, 0, 0, 0, 1)  // the colour the last finished fade reached
+    VESKELIN_FIELD(float, t, 0)            // fade progress, 0 to just above 1
+    VESKELIN_FIELD(bool, aniSwitch, false)
+    VESKELIN_FIELD(bool, chanCol, false)   // a player entering the trigger starts a fade
+    VESKELIN_FIELD(platform::Ref<platform::Camera>, cambg)
+    VESKELIN_FIELD(bool, resetCol, false)  // the next background fade goes back to orCol
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, cloudBack)  // template, placed on stage 6
+    VESKELIN_FIELD(platform::Ref<bgcChan>, bgcChann)
+    VESKELIN_FIELD(platform::Ref<delNcre>, dnc)
+    VESKELIN_FIELD(platform::Ref<hearts>, hts)
 
     // The fade sequence, one step per frame (see above).
     platform::Sequence chc();

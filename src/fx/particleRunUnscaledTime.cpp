@@ -9,8 +9,7 @@ using namespace platform;
 const ClassInfo& particleRunUnscaledTime::info()
 {
     static const ClassInfo info = ClassBuilder<particleRunUnscaledTime>("particleRunUnscaledTime")
-                                      .field("lastTime", &particleRunUnscaledTime::lastTime)
-                                      .field("particle", &particleRunUnscaledTime::particle)
+                                      .fields()
                                       .build();
     return info;
 }

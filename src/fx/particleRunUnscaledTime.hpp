@@ -20,8 +20,9 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    double lastTime = 0;
-    platform::Ref<platform::ParticleSystem> particle;
+    VESKELIN_FIELDS(particleRunUnscaledTime)
+    VESKELIN_FIELD(double, lastTime, 0)
+    VESKELIN_FIELD(platform::Ref<platform::ParticleSystem>, particle)
 
     void onCreate() override;
     void onStart() override;

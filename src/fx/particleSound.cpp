@@ -8,8 +8,7 @@ using namespace platform;
 const ClassInfo& particleSound::info()
 {
     static const ClassInfo info = ClassBuilder<particleSound>("particleSound")
-                                      .field("_numberOfParticles", &particleSound::_numberOfParticles)
-                                      .field("ptcsound", &particleSound::ptcsound)
+                                      .fields()
                                       .build();
     return info;
 }

@@ -13,8 +13,9 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    int _numberOfParticles = 0;  // highest live count seen
-    platform::Asset<platform::SoundClip> ptcsound;
+    VESKELIN_FIELDS(particleSound)
+    VESKELIN_FIELD(int, _numberOfParticles, 0)  // highest live count seen
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, ptcsound)
 
     void update() override;
 };
