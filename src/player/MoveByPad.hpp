@@ -64,94 +64,106 @@ public:
 
     // Fields, in the game's order. "Not read" fields are kept for the scene
     // files and the dumps.
-    float turnSpeed = 360;       // not read
-    Object _cc;                  // stands in for a 3D character controller (none in a 2D run); read by runNstop
-    Ref<platform::Animator> _animator;  // read by runNstop
-    bool f1 = false, f2 = false, f3 = false, f4 = false;  // Fire1..Fire4 down when created; not read
-    Sound pistalTang;            // played by pistalDelay
-    Sound end;                   // knock-out
-    Sound pangs;                 // stage end reached
-    Sound pangmus;               // new character won
-    Sound endMusic;              // not read
-    Sound step;                  // landing, at volume 0.7
-    Sound owo;                   // heart lost
-    float maxSpeedX = 0, maxSpeedY = 0, moveForceX = 0, moveForceY = 0;  // not read
-    std::vector<std::string> face;  // names of the face children, set before the first frame
-    Object hearts;               // the heart row "hearts", taken when created
-    int sts = 0;                 // five-star stage counter of the stage end
+    VESKELIN_FIELDS(MoveByPad)
+    VESKELIN_FIELD(float, turnSpeed, 360)      // not read
+    VESKELIN_FIELD(Object, _cc)                // stands in for a 3D character controller (none in a 2D run); read by runNstop
+    VESKELIN_FIELD(Ref<platform::Animator>, _animator)  // read by runNstop
+    // Fire1..Fire4 down when created; not read
+    VESKELIN_FIELD(bool, f1, false)
+    VESKELIN_FIELD(bool, f2, false)
+    VESKELIN_FIELD(bool, f3, false)
+    VESKELIN_FIELD(bool, f4, false)
+    VESKELIN_FIELD(Sound, pistalTang)          // played by pistalDelay
+    VESKELIN_FIELD(Sound, end)                 // knock-out
+    VESKELIN_FIELD(Sound, pangs)               // stage end reached
+    VESKELIN_FIELD(Sound, pangmus)             // new character won
+    VESKELIN_FIELD(Sound, endMusic)            // not read
+    VESKELIN_FIELD(Sound, step)                // landing, at volume 0.7
+    VESKELIN_FIELD(Sound, owo)                 // heart lost
+    VESKELIN_FIELD(float, maxSpeedX, 0)        // not read
+    VESKELIN_FIELD(float, maxSpeedY, 0)        // not read
+    VESKELIN_FIELD(float, moveForceX, 0)       // not read
+    VESKELIN_FIELD(float, moveForceY, 0)       // not read
+    VESKELIN_FIELD(std::vector<std::string>, face)  // names of the face children, set before the first frame
+    VESKELIN_FIELD(Object, hearts)             // the heart row "hearts", taken when created
+    VESKELIN_FIELD(int, sts, 0)                // five-star stage counter of the stage end
     // One animation set per character, indexed by eventCon.miniN; the last two
     // are the exit door ("outdoor") and the bonus ("point").
-    std::vector<platform::Asset<platform::AnimationSet>> minis;
-    Ref<Score> scoree;           // the Score of the object "score", taken when created
-    Object clr;                  // the stage-clear panel, child "clr" of "Canvas"
-    platform::Asset<platform::SpriteAsset> outdoorBt1;  // exit door, closed
-    platform::Asset<platform::SpriteAsset> outdoorBt2;  // exit door, open
-    Ref<Score> scr;              // the same Score as scoree
-    Sound getItem, getItem2;     // pick-up sounds
-    Object stargett;             // the star row "starget"
-    Object stargetstar;          // template: one star of the star row
-    int stn = 0;                 // stars of the stage just cleared
-    float gravity0 = 0;          // not read
-    bool flip = false;           // not read
-    platform::Vec3 chaScale{};   // local scale taken when created; y > 0 floor, y < 0 ceiling
-    bool push = true;            // standing: a tap may reverse gravity
-    float jumSpeed = 0;          // not read
-    float orGravity = 0;         // the body's gravity scale when created; sign re-set at every landing
-    int scrPoint = 50;           // bonus points at a stage end
-    Object scrtxt;               // template: score pop-up text
-    Object scrtxt1;              // template: pop-up shown at each landing
-    Object wing;                 // the wing item, child "2" of "itms"
-    bool usewing = false;        // the wing's extra reversal was used in this flight
-    std::vector<Ref<platform::UiImage>> ht;  // the heart images under hearts
-    Object fcheck;               // the child "fcheck" (front sensor)
-    bool delay = false;          // false while pistalDelay waits
-    bool ninjaGo = false;        // not read
-    float jumpForce = 15;        // impulse of jump
-    float gravity = 20;          // not read
-    float k = 2;                 // not read
-    float jumpMax = 70;          // not read
-    float _speed = 7.5f;         // not read
-    int jumpN = 10;              // lowered by each jump
-    int jumpNmax = 0;            // not read
-    bool directi = false;        // not read
-    float jumpH = 0;             // y + jH before the first frame; not read
-    float jH = 0;                // scene value for jumpH
-    float hurdleH = 0;           // height cursor of mkhd
-    float hH = 0;                // not read
-    Object hurdle;               // template made by mkhd
-    float frameH = 0;            // not read
-    Object frame;                // not read
-    Object flm;                  // not read
-    Object treeSet;              // not read
-    bool invin = false;          // not read
-    float flapperdelay = 0.4f;   // not read
-    platform::Vec3 swingbulletlength{3, 3, 2};  // not read
-    std::vector<Object> hds;     // not read
-    int length = 0;              // not read
-    int filter = 0;              // stands in for a 2D contact filter: 0 = empty; not read
-    std::vector<platform::Vec2> contacts = std::vector<platform::Vec2>(2);  // stands in for 2 contact points; not read
-    bool dlytrg = true;          // landings accepted; false from a landing to the end of its frame
-    bool hitok = true;           // enemy contacts hurt; false while blinking
-    bool wig = false;            // the current hit was taken by the wing
-    Object swordSh;              // not read
-    float ssha_inspd = 0, ssha_shalang = 0;  // not read
-    int junpN = 0;               // not read
-    float jumpforceIn = 17;      // not read
-    float dumb = 7;              // not read
-    float xf = 5;                // not read
-    bool okcliff = true;         // set by egncliff; not read
-    Ref<platform::Collider2D> gate;  // a gate collider whose siblings gateclose restores
-    float stageN = 0;            // not read
-    std::string gostage;         // not read
-    Object bulleagent;           // template: replaces the marker "enm_bulleagent"
-    Object bigbulle, lbigbulle, redbulle;  // templates; not read
-    Object bulle;                // template: replaces "tile_obj" under "enm_bulle"
-    Object bullesheck;           // template: replaces "tile_obj" under "enm_bullesheck"
-    float pistoldelay = 0;       // game seconds waited by pistalDelay
+    VESKELIN_FIELD(std::vector<platform::Asset<platform::AnimationSet>>, minis)
+    VESKELIN_FIELD(Ref<Score>, scoree)         // the Score of the object "score", taken when created
+    VESKELIN_FIELD(Object, clr)                // the stage-clear panel, child "clr" of "Canvas"
+    VESKELIN_FIELD(platform::Asset<platform::SpriteAsset>, outdoorBt1)  // exit door, closed
+    VESKELIN_FIELD(platform::Asset<platform::SpriteAsset>, outdoorBt2)  // exit door, open
+    VESKELIN_FIELD(Ref<Score>, scr)            // the same Score as scoree
+    VESKELIN_FIELD(Sound, getItem)             // pick-up sounds
+    VESKELIN_FIELD(Sound, getItem2)            // pick-up sounds
+    VESKELIN_FIELD(Object, stargett)           // the star row "starget"
+    VESKELIN_FIELD(Object, stargetstar)        // template: one star of the star row
+    VESKELIN_FIELD(int, stn, 0)                // stars of the stage just cleared
+    VESKELIN_FIELD(float, gravity0, 0)         // not read
+    VESKELIN_FIELD(bool, flip, false)          // not read
+    VESKELIN_FIELD(platform::Vec3, chaScale)   // local scale taken when created; y > 0 floor, y < 0 ceiling
+    VESKELIN_FIELD(bool, push, true)           // standing: a tap may reverse gravity
+    VESKELIN_FIELD(float, jumSpeed, 0)         // not read
+    VESKELIN_FIELD(float, orGravity, 0)        // the body's gravity scale when created; sign re-set at every landing
+    VESKELIN_FIELD(int, scrPoint, 50)          // bonus points at a stage end
+    VESKELIN_FIELD(Object, scrtxt)             // template: score pop-up text
+    VESKELIN_FIELD(Object, scrtxt1)            // template: pop-up shown at each landing
+    VESKELIN_FIELD(Object, wing)               // the wing item, child "2" of "itms"
+    VESKELIN_FIELD(bool, usewing, false)       // the wing's extra reversal was used in this flight
+    VESKELIN_FIELD(std::vector<Ref<platform::UiImage>>, ht)  // the heart images under hearts
+    VESKELIN_FIELD(Object, fcheck)             // the child "fcheck" (front sensor)
+    VESKELIN_FIELD(bool, delay, false)         // false while pistalDelay waits
+    VESKELIN_FIELD(bool, ninjaGo, false)       // not read
+    VESKELIN_FIELD(float, jumpForce, 15)       // impulse of jump
+    VESKELIN_FIELD(float, gravity, 20)         // not read
+    VESKELIN_FIELD(float, k, 2)                // not read
+    VESKELIN_FIELD(float, jumpMax, 70)         // not read
+    VESKELIN_FIELD(float, _speed, 7.5f)        // not read
+    VESKELIN_FIELD(int, jumpN, 10)             // lowered by each jump
+    VESKELIN_FIELD(int, jumpNmax, 0)           // not read
+    VESKELIN_FIELD(bool, directi, false)       // not read
+    VESKELIN_FIELD(float, jumpH, 0)            // y + jH before the first frame; not read
+    VESKELIN_FIELD(float, jH, 0)               // scene value for jumpH
+    VESKELIN_FIELD(float, hurdleH, 0)          // height cursor of mkhd
+    VESKELIN_FIELD(float, hH, 0)               // not read
+    VESKELIN_FIELD(Object, hurdle)             // template made by mkhd
+    VESKELIN_FIELD(float, frameH, 0)           // not read
+    VESKELIN_FIELD(Object, frame)              // not read
+    VESKELIN_FIELD(Object, flm)                // not read
+    VESKELIN_FIELD(Object, treeSet)            // not read
+    VESKELIN_FIELD(bool, invin, false)         // not read
+    VESKELIN_FIELD(float, flapperdelay, 0.4f)  // not read
+    VESKELIN_FIELD(platform::Vec3, swingbulletlength, 3, 3, 2)  // not read
+    VESKELIN_FIELD(std::vector<Object>, hds)   // not read
+    VESKELIN_FIELD(int, length, 0)             // not read
+    VESKELIN_FIELD(int, filter, 0)             // stands in for a 2D contact filter: 0 = empty; not read
+    VESKELIN_FIELD(std::vector<platform::Vec2>, contacts, std::vector<platform::Vec2>(2))  // stands in for 2 contact points; not read
+    VESKELIN_FIELD(bool, dlytrg, true)         // landings accepted; false from a landing to the end of its frame
+    VESKELIN_FIELD(bool, hitok, true)          // enemy contacts hurt; false while blinking
+    VESKELIN_FIELD(bool, wig, false)           // the current hit was taken by the wing
+    VESKELIN_FIELD(Object, swordSh)            // not read
+    VESKELIN_FIELD(float, ssha_inspd, 0)       // not read
+    VESKELIN_FIELD(float, ssha_shalang, 0)     // not read
+    VESKELIN_FIELD(int, junpN, 0)              // not read
+    VESKELIN_FIELD(float, jumpforceIn, 17)     // not read
+    VESKELIN_FIELD(float, dumb, 7)             // not read
+    VESKELIN_FIELD(float, xf, 5)               // not read
+    VESKELIN_FIELD(bool, okcliff, true)        // set by egncliff; not read
+    VESKELIN_FIELD(Ref<platform::Collider2D>, gate)  // a gate collider whose siblings gateclose restores
+    VESKELIN_FIELD(float, stageN, 0)           // not read
+    VESKELIN_FIELD(std::string, gostage)       // not read
+    VESKELIN_FIELD(Object, bulleagent)         // template: replaces the marker "enm_bulleagent"
+    VESKELIN_FIELD(Object, bigbulle)           // templates; not read
+    VESKELIN_FIELD(Object, lbigbulle)          // templates; not read
+    VESKELIN_FIELD(Object, redbulle)           // templates; not read
+    VESKELIN_FIELD(Object, bulle)              // template: replaces "tile_obj" under "enm_bulle"
+    VESKELIN_FIELD(Object, bullesheck)         // template: replaces "tile_obj" under "enm_bullesheck"
+    VESKELIN_FIELD(float, pistoldelay, 0)      // game seconds waited by pistalDelay
     // True from the exit door on: the game stays in the ending. A stage end
     // met meanwhile is ignored, and the stage-clear side reads this so that
     // closing a panel does not start another stage.
-    bool inEnding = false;
+    VESKELIN_FIELD(bool, inEnding, false)
     // The item string the set-up read ("cha<miniN>" at that moment): a worn
     // item used up later edits this one, even after the stage end's bonus has
     // moved miniN on to the next character.

@@ -15,15 +15,7 @@ using namespace platform;
 const ClassInfo& fieldItem::info()
 {
     static const ClassInfo info = ClassBuilder<fieldItem>("fieldItem")
-                                      .field("scr", &fieldItem::scr)
-                                      .field("scrtxt", &fieldItem::scrtxt)
-                                      .field("scrPoint", &fieldItem::scrPoint)
-                                      .field("getItem", &fieldItem::getItem)
-                                      .field("flw", &fieldItem::flw)
-                                      .field("ranAppear", &fieldItem::ranAppear)
-                                      .field("ranRate", &fieldItem::ranRate)
-                                      .field("flwn", &fieldItem::flwn)
-                                      .field("flwUi", &fieldItem::flwUi)
+                                      .fields()
                                       .build();
     return info;
 }

@@ -23,15 +23,16 @@ public:
 
     static constexpr const char* pointTag = "pointItem";
 
-    platform::Ref<Score> scr;                       // the Score of "score", taken when created
-    platform::Ref<platform::SceneObject> scrtxt;    // template: score pop-up text
-    int scrPoint = 0;                               // points; also picks the sound and the flowers given
-    platform::Asset<platform::SoundClip> getItem;   // not read: the character's own sounds play
-    platform::Asset<platform::SpriteAsset> flw;     // flower look, given to half of the items
-    bool ranAppear = false;                         // the item exists only by chance
-    int ranRate = 2;                                // chance divisor for ranAppear
-    int flwn = 0;                                   // flowers given by the last pick-up
-    platform::Ref<platform::Text> flwUi;            // the flower counter, child "coinN" of "flower"
+    VESKELIN_FIELDS(fieldItem)
+    VESKELIN_FIELD(platform::Ref<Score>, scr)  // the Score of "score", taken when created
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, scrtxt)  // template: score pop-up text
+    VESKELIN_FIELD(int, scrPoint, 0)           // points; also picks the sound and the flowers given
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, getItem)  // not read: the character's own sounds play
+    VESKELIN_FIELD(platform::Asset<platform::SpriteAsset>, flw)  // flower look, given to half of the items
+    VESKELIN_FIELD(bool, ranAppear, false)     // the item exists only by chance
+    VESKELIN_FIELD(int, ranRate, 2)            // chance divisor for ranAppear
+    VESKELIN_FIELD(int, flwn, 0)               // flowers given by the last pick-up
+    VESKELIN_FIELD(platform::Ref<platform::Text>, flwUi)  // the flower counter, child "coinN" of "flower"
 
     // Flowers for a pick-up worth `points`.
     static int flowersFor(int points);

@@ -9,7 +9,7 @@ using namespace platform;
 const ClassInfo& heartAdd::info()
 {
     static const ClassInfo info = ClassBuilder<heartAdd>("heartAdd")
-                                      .field("pop", &heartAdd::pop)
+                                      .fields()
                                       .sequence("goheart", &heartAdd::goheart)
                                       .build();
     return info;

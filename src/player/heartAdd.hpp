@@ -17,7 +17,8 @@ public:
 
     static constexpr float fadeStep = 0.02f;  // alpha taken away each frame
 
-    platform::Asset<platform::SoundClip> pop;  // played when shown
+    VESKELIN_FIELDS(heartAdd)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, pop)  // played when shown
 
     void onStart() override;
     // Waits 0.5 x the time scale in game seconds (half a real second while

@@ -10,9 +10,7 @@ using namespace platform;
 const ClassInfo& hearts::info()
 {
     static const ClassInfo info = ClassBuilder<hearts>("hearts")
-                                      .field("heartn", &hearts::heartn)
-                                      .field("heart", &hearts::heart)
-                                      .field("hn", &hearts::hn)
+                                      .fields()
                                       .operation("heartV", &hearts::heartV)
                                       .build();
     return info;

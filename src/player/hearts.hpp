@@ -18,9 +18,10 @@ public:
     static constexpr int maxShown = 99;
     static constexpr float spacing = 50;  // UI units between hearts
 
-    int heartn = 0;  // loop counter of heartV; -1 after a rebuild
-    platform::Ref<platform::SceneObject> heart;  // template: one heart image
-    float hn = 0;    // horizontal offset of the last heart placed
+    VESKELIN_FIELDS(hearts)
+    VESKELIN_FIELD(int, heartn, 0)  // loop counter of heartV; -1 after a rebuild
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, heart)  // template: one heart image
+    VESKELIN_FIELD(float, hn, 0)    // horizontal offset of the last heart placed
 
     // Destroys the old row (at the end of this frame) and places heartN + 1
     // copies of heart at offsets 50, 100, ... to the right of this object,

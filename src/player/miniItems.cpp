@@ -19,10 +19,7 @@ using namespace platform;
 const ClassInfo& miniItems::info()
 {
     static const ClassInfo info = ClassBuilder<miniItems>("miniItems")
-                                      .field("pc", &miniItems::pc)
-                                      .field("sttvesk", &miniItems::sttvesk)
-                                      .field("crack", &miniItems::crack)
-                                      .field("act", &miniItems::act)
+                                      .fields()
                                       .operation("ItmWing", &miniItems::ItmWing)
                                       .sequence("Hitted", &miniItems::Hitted)
                                       .build();

@@ -29,10 +29,11 @@ public:
     static constexpr int hatPieces = 5;
     static constexpr int feathers = 7;
 
-    platform::Ref<platform::SceneObject> pc;    // the object tagged "Player", taken before the first frame
-    platform::Ref<starter_vesk> sttvesk;  // the start-up settings on "starter"; not read
-    platform::Asset<platform::SoundClip> crack;  // breaking
-    platform::Asset<platform::SoundClip> act;    // wing flap, played by the wing's extra reversal
+    VESKELIN_FIELDS(miniItems)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, pc)  // the object tagged "Player", taken before the first frame
+    VESKELIN_FIELD(platform::Ref<starter_vesk>, sttvesk)  // the start-up settings on "starter"; not read
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, crack)  // breaking
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, act)  // wing flap, played by the wing's extra reversal
 
     void onStart() override;
     void onTriggerBegin(const platform::Contact2D& contact) override;
