@@ -9,9 +9,7 @@ using namespace platform;
 const ClassInfo& oneFireStart::info()
 {
     static const ClassInfo info = ClassBuilder<oneFireStart>("oneFireStart")
-                                      .field("click1", &oneFireStart::click1)
-                                      .field("sts", &oneFireStart::sts)
-                                      .field("clr", &oneFireStart::clr)
+                                      .fields()
                                       .build();
     return info;
 }

@@ -13,9 +13,10 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    platform::Asset<platform::SoundClip> click1;
-    platform::Asset<platform::SoundClip> sts;  // not read
-    platform::Asset<platform::SoundClip> clr;
+    VESKELIN_FIELDS(oneFireStart)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, click1)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, sts)  // not read
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, clr)
 
     void update() override;
 };

@@ -47,31 +47,32 @@ public:
     // Two star awards, each adding one saved heart, are the only writers.
     static constexpr int maxSavedHearts = 2;
 
-    platform::Vec3 orPos{};      // home position of "playerCube"
-    platform::Quat orQuat{};     // its rotation
-    platform::Vec3 orSiz{};      // its local scale; not read
-    Object hd1;                  // template: the start chunk
-    Object hd2;                  // not read
-    Object player;               // template: the character
-    platform::Vec3 hd1pos{};     // "setNorm": first chunk slot
-    platform::Vec3 hd2pos{};     // "setNormA": second chunk slot
-    platform::Quat hd1quat{};
-    platform::Quat hd2quat{};
-    Sound sts;                   // not read
-    Sound click1;                // played by rest
-    std::vector<Object> ii;      // objects tagged "rstWall"; not read
-    Ref<platform::AudioSource> bgm;  // the music player's source
-    Ref<fcheck> fck;             // the speed controller
-    bool view30 = false;         // the last offer turn was quiet
-    Object admng;                // "Admanager", carrying the AdManager
-    Object dnc;                  // "endOscr", carrying the spawner
-    bool colok = true;           // the wall contact is armed
-    int instVideok = quietTurns; // quiet turns left before a video turn
-    std::vector<Ref<platform::Text>> mm;  // texts under "eftxts", taken by restt
-    std::vector<Object> hd;      // chunks found by restt
-    std::string hdframeN;        // not read
-    int N = 0;                   // not read
-    Object pler;                 // the character, taken by clr
+    VESKELIN_FIELDS(restart)
+    VESKELIN_FIELD(platform::Vec3, orPos)    // home position of "playerCube"
+    VESKELIN_FIELD(platform::Quat, orQuat)   // its rotation
+    VESKELIN_FIELD(platform::Vec3, orSiz)    // its local scale; not read
+    VESKELIN_FIELD(Object, hd1)              // template: the start chunk
+    VESKELIN_FIELD(Object, hd2)              // not read
+    VESKELIN_FIELD(Object, player)           // template: the character
+    VESKELIN_FIELD(platform::Vec3, hd1pos)   // "setNorm": first chunk slot
+    VESKELIN_FIELD(platform::Vec3, hd2pos)   // "setNormA": second chunk slot
+    VESKELIN_FIELD(platform::Quat, hd1quat)
+    VESKELIN_FIELD(platform::Quat, hd2quat)
+    VESKELIN_FIELD(Sound, sts)               // not read
+    VESKELIN_FIELD(Sound, click1)            // played by rest
+    VESKELIN_FIELD(std::vector<Object>, ii)  // objects tagged "rstWall"; not read
+    VESKELIN_FIELD(Ref<platform::AudioSource>, bgm)  // the music player's source
+    VESKELIN_FIELD(Ref<fcheck>, fck)         // the speed controller
+    VESKELIN_FIELD(bool, view30, false)      // the last offer turn was quiet
+    VESKELIN_FIELD(Object, admng)            // "Admanager", carrying the AdManager
+    VESKELIN_FIELD(Object, dnc)              // "endOscr", carrying the spawner
+    VESKELIN_FIELD(bool, colok, true)        // the wall contact is armed
+    VESKELIN_FIELD(int, instVideok, quietTurns)  // quiet turns left before a video turn
+    VESKELIN_FIELD(std::vector<Ref<platform::Text>>, mm)  // texts under "eftxts", taken by restt
+    VESKELIN_FIELD(std::vector<Object>, hd)  // chunks found by restt
+    VESKELIN_FIELD(std::string, hdframeN)    // not read
+    VESKELIN_FIELD(int, N, 0)                // not read
+    VESKELIN_FIELD(Object, pler)             // the character, taken by clr
 
     void onCreate() override;
     void onStart() override;

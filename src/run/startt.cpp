@@ -21,12 +21,7 @@ using namespace platform;
 const ClassInfo& startt::info()
 {
     static const ClassInfo info = ClassBuilder<startt>("startt")
-                                      .field("click1", &startt::click1)
-                                      .field("sts", &startt::sts)
-                                      .field("bgm", &startt::bgm)
-                                      .field("dnc", &startt::dnc)
-                                      .field("fck", &startt::fck)
-                                      .field("playN", &startt::playN)
+                                      .fields()
                                       .operation("start", &startt::start)
                                       .build();
     return info;

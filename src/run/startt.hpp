@@ -23,12 +23,13 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    platform::Asset<platform::SoundClip> click1;
-    platform::Asset<platform::SoundClip> sts;  // start jingle, at volume 0.5
-    platform::Ref<platform::SceneObject> bgm;  // the music object "bgm"
-    platform::Ref<delNcre> dnc;
-    platform::Ref<fcheck> fck;
-    int playN = 0;  // runs started through this button since it was created
+    VESKELIN_FIELDS(startt)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, click1)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, sts)  // start jingle, at volume 0.5
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, bgm)  // the music object "bgm"
+    VESKELIN_FIELD(platform::Ref<delNcre>, dnc)
+    VESKELIN_FIELD(platform::Ref<fcheck>, fck)
+    VESKELIN_FIELD(int, playN, 0)  // runs started through this button since it was created
 
     void start();
 
