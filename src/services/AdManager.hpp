@@ -31,20 +31,21 @@ public:
     using Object = platform::Ref<platform::SceneObject>;
 
     platform::RewardVideo* rewardBasedVideo = nullptr;  // the network's slot; none without the service
-    bool rewardRequesting = false;    // a load was asked for; never cleared
-    bool rwdAdLoaded = false;         // the network reported a loaded video
-    platform::Protected<int> ran = 5; // flowers of a flower reward
-    Object basi;                      // "basic": parent of the gem effects
-    Object cvs;                       // "Canvas"; not read
+    VESKELIN_FIELDS(AdManager)
+    VESKELIN_FIELD(bool, rewardRequesting, false)  // a load was asked for; never cleared
+    VESKELIN_FIELD(bool, rwdAdLoaded, false)  // the network reported a loaded video
+    VESKELIN_FIELD(platform::Protected<int>, ran, 5)  // flowers of a flower reward
+    VESKELIN_FIELD(Object, basi)              // "basic": parent of the gem effects
+    VESKELIN_FIELD(Object, cvs)               // "Canvas"; not read
+    VESKELIN_FIELD(int, videok, 0)            // qualifying restarts before the automatic offer (restart counts it down)
+    VESKELIN_FIELD(int, amoun, 10)            // flowers of the last flower reward
+    VESKELIN_FIELD(std::string, brasn)        // not read
+    VESKELIN_FIELD(bool, alreadyGetCoin, false)  // not read
+    VESKELIN_FIELD(std::string, bName)        // the reward of the last asked-for video
+    VESKELIN_FIELD(int, contiCountPz, 0)      // not read
+    VESKELIN_FIELD(Object, rwdcoi)            // template "rr_gem_rwd", taken by the count-up
+    VESKELIN_FIELD(platform::Vec3, uiobposi)  // where bosangEft places the item
     platform::AdRequest request;      // used for every load
-    int videok = 0;                   // qualifying restarts before the automatic offer (restart counts it down)
-    int amoun = 10;                   // flowers of the last flower reward
-    std::string brasn;                // not read
-    bool alreadyGetCoin = false;      // not read
-    std::string bName;                // the reward of the last asked-for video
-    int contiCountPz = 0;             // not read
-    Object rwdcoi;                    // template "rr_gem_rwd", taken by the count-up
-    platform::Vec3 uiobposi{};        // where bosangEft places the item
 
     void onStart() override;
 

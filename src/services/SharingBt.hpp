@@ -34,14 +34,15 @@ public:
     // By eventCon.loclang: "ko", "ja", else English.
     static ShareTexts shareTexts(const std::string& loclang, const std::string& storeLink);
 
-    bool isProcessing = false;   // a capture or share is under way; nothing waits on it
-    std::string shareSubjectTxt; // not read
-    std::string shareTxt;        // not read
-    platform::Asset<platform::SoundClip> click1;  // the share button's sound
-    std::string destination;     // full path of the picture
-    int tmsc = 1;                // 0 once a share began while paused; not read
-    float timeSc = 0;            // time scale when the button was pressed; restored on close
-    platform::Asset<platform::SoundClip> ptsnap;  // the shutter
+    VESKELIN_FIELDS(SharingBt)
+    VESKELIN_FIELD(bool, isProcessing, false)  // a capture or share is under way; nothing waits on it
+    VESKELIN_FIELD(std::string, shareSubjectTxt)  // not read
+    VESKELIN_FIELD(std::string, shareTxt)      // not read
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, click1)  // the share button's sound
+    VESKELIN_FIELD(std::string, destination)   // full path of the picture
+    VESKELIN_FIELD(int, tmsc, 1)               // 0 once a share began while paused; not read
+    VESKELIN_FIELD(float, timeSc, 0)           // time scale when the button was pressed; restored on close
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, ptsnap)  // the shutter
 
     void onCreate() override;
 

@@ -11,12 +11,7 @@ using namespace platform;
 const ClassInfo& _button_leaderBoardNLogin::info()
 {
     static const ClassInfo info = ClassBuilder<_button_leaderBoardNLogin>("_button_leaderBoardNLogin")
-                                      .field("_pause", &_button_leaderBoardNLogin::_pause)
-                                      .field("_paused", &_button_leaderBoardNLogin::_paused)
-                                      .field("paused", &_button_leaderBoardNLogin::paused)
-                                      .field("click2", &_button_leaderBoardNLogin::click2)
-                                      .field("mStatusText", &_button_leaderBoardNLogin::mStatusText)
-                                      .field("mWaitingForAuth", &_button_leaderBoardNLogin::mWaitingForAuth)
+                                      .fields()
                                       .build();
     return info;
 }

@@ -18,12 +18,13 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    platform::Asset<platform::SpriteAsset> _pause;   // not read
-    platform::Asset<platform::SpriteAsset> _paused;  // shown from the first press on
-    bool paused = false;                             // not read
-    platform::Asset<platform::SoundClip> click2;     // click
-    std::string mStatusText = "Ready.";              // last sign-in status
-    bool mWaitingForAuth = false;                    // a sign-in started here has not answered yet
+    VESKELIN_FIELDS(_button_leaderBoardNLogin)
+    VESKELIN_FIELD(platform::Asset<platform::SpriteAsset>, _pause)  // not read
+    VESKELIN_FIELD(platform::Asset<platform::SpriteAsset>, _paused)  // shown from the first press on
+    VESKELIN_FIELD(bool, paused, false)  // not read
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, click2)  // click
+    VESKELIN_FIELD(std::string, mStatusText, "Ready.")  // last sign-in status
+    VESKELIN_FIELD(bool, mWaitingForAuth, false)  // a sign-in started here has not answered yet
 
     void onPointerDown() override;
     void onPointerUp() override;

@@ -19,19 +19,21 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    platform::Ref<Score> score;                          // not read
-    int previousScore = 0;                               // not read
-    platform::Asset<platform::SoundClip> scorEE;         // not read
-    platform::Asset<platform::SoundClip> scoreSound;     // not read
-    std::string mStatusText = "Ready.";                  // last sign-in status
-    bool mWaitingForAuth = false;                        // a sign-in started here has not answered yet
-    int Bwave = 0;                                       // not read
-    int Wgap = 0, Sgap = 0;                              // not read
-    float Algap = 0;                                     // not read
-    platform::Ref<platform::ParticleSystem> ps;          // not read
-    bool psemit = false;                                 // stands in for a particle system's emission settings; not read
-    int regck = 0;                                       // sign-ins started by reggsrv on the title
-    platform::Ref<platform::SceneObject> eftS;           // not read
+    VESKELIN_FIELDS(bestGsrv_vesk)
+    VESKELIN_FIELD(platform::Ref<Score>, score)  // not read
+    VESKELIN_FIELD(int, previousScore, 0)  // not read
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, scorEE)  // not read
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, scoreSound)  // not read
+    VESKELIN_FIELD(std::string, mStatusText, "Ready.")  // last sign-in status
+    VESKELIN_FIELD(bool, mWaitingForAuth, false)  // a sign-in started here has not answered yet
+    VESKELIN_FIELD(int, Bwave, 0)          // not read
+    VESKELIN_FIELD(int, Wgap, 0)           // not read
+    VESKELIN_FIELD(int, Sgap, 0)           // not read
+    VESKELIN_FIELD(float, Algap, 0)        // not read
+    VESKELIN_FIELD(platform::Ref<platform::ParticleSystem>, ps)  // not read
+    VESKELIN_FIELD(bool, psemit, false)    // stands in for a particle system's emission settings; not read
+    VESKELIN_FIELD(int, regck, 0)          // sign-ins started by reggsrv on the title
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, eftS)  // not read
 
     void onCreate() override;
 

@@ -33,15 +33,7 @@ LocalizedText* localizedTextIn(SceneObject& object)
 const ClassInfo& cloudRemocon::info()
 {
     static const ClassInfo info = ClassBuilder<cloudRemocon>("cloudRemocon")
-                                      .field("appVcode", &cloudRemocon::appVcode)
-                                      .field("updatCheck", &cloudRemocon::updatCheck)
-                                      .field("canv", &cloudRemocon::canv)
-                                      .field("intersAd", &cloudRemocon::intersAd)
-                                      .field("intersAdAprN", &cloudRemocon::intersAdAprN)
-                                      .field("luckluck", &cloudRemocon::luckluck)
-                                      .field("getgemN", &cloudRemocon::getgemN)
-                                      .field("titleRateme", &cloudRemocon::titleRateme)
-                                      .field("frcCheck", &cloudRemocon::frcCheck)
+                                      .fields()
                                       .operation("dlystt", &cloudRemocon::dlystt)
                                       .build();
     return info;

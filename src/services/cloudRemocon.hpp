@@ -26,15 +26,16 @@ public:
     static cloudRemocon* instance();
 
     static platform::Ref<cloudRemocon> _instance;
-    long long appVcode = 0;                      // the version text without dots: 1.2.5 gives 125
-    long long updatCheck = 0;                    // remote "updatCheck", as its low 32 bits
-    platform::Ref<platform::SceneObject> canv;   // "Canvas" when created
-    platform::Protected<std::int64_t> intersAd = 0;      // read by restart
-    platform::Protected<std::int64_t> intersAdAprN = 0;  // read by AdManager
-    platform::Protected<bool> luckluck = false;  // read by restart; nothing sets it
-    platform::Protected<int> getgemN = 0;        // not read
-    bool titleRateme = false;
-    bool frcCheck = false;                       // this instance has read the values
+    VESKELIN_FIELDS(cloudRemocon)
+    VESKELIN_FIELD(long long, appVcode, 0)    // the version text without dots: 1.2.5 gives 125
+    VESKELIN_FIELD(long long, updatCheck, 0)  // remote "updatCheck", as its low 32 bits
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, canv)  // "Canvas" when created
+    VESKELIN_FIELD(platform::Protected<std::int64_t>, intersAd, 0)  // read by restart
+    VESKELIN_FIELD(platform::Protected<std::int64_t>, intersAdAprN, 0)  // read by AdManager
+    VESKELIN_FIELD(platform::Protected<bool>, luckluck, false)  // read by restart; nothing sets it
+    VESKELIN_FIELD(platform::Protected<int>, getgemN, 0)  // not read
+    VESKELIN_FIELD(bool, titleRateme, false)
+    VESKELIN_FIELD(bool, frcCheck, false)     // this instance has read the values
 
     // "1.2.5" gives 125; the text must consist of digits and dots.
     static long long versionCode(const std::string& versionText);

@@ -7,8 +7,7 @@ using namespace platform;
 const ClassInfo& gsrvloader::info()
 {
     static const ClassInfo info = ClassBuilder<gsrvloader>("gsrvloader")
-                                      .field("mStatusText", &gsrvloader::mStatusText)
-                                      .field("mWaitingForAuth", &gsrvloader::mWaitingForAuth)
+                                      .fields()
                                       .build();
     return info;
 }

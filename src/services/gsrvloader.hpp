@@ -14,8 +14,9 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    std::string mStatusText = "Ready.";  // last sign-in status
-    bool mWaitingForAuth = false;        // a sign-in started here has not answered yet
+    VESKELIN_FIELDS(gsrvloader)
+    VESKELIN_FIELD(std::string, mStatusText, "Ready.")  // last sign-in status
+    VESKELIN_FIELD(bool, mWaitingForAuth, false)  // a sign-in started here has not answered yet
 
     void onCreate() override;
 };

@@ -9,10 +9,7 @@ using namespace platform;
 const ClassInfo& netAdCall_vesk::info()
 {
     static const ClassInfo info = ClassBuilder<netAdCall_vesk>("netAdCall_vesk")
-                                      .field("click", &netAdCall_vesk::click)
-                                      .field("result", &netAdCall_vesk::result)
-                                      .field("cad", &netAdCall_vesk::cad)
-                                      .field("cadig", &netAdCall_vesk::cadig)
+                                      .fields()
                                       .operation("callAd", &netAdCall_vesk::callAd)
                                       .operation("callAdInGame", &netAdCall_vesk::callAdInGame)
                                       .build();

@@ -19,10 +19,11 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    platform::Asset<platform::SoundClip> click;  // played on the root's audio source
-    std::string result;                          // not read
-    std::string cad;                             // not read
-    std::string cadig;                           // not read
+    VESKELIN_FIELDS(netAdCall_vesk)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, click)  // played on the root's audio source
+    VESKELIN_FIELD(std::string, result)  // not read
+    VESKELIN_FIELD(std::string, cad)     // not read
+    VESKELIN_FIELD(std::string, cadig)   // not read
     platform::Ref<AdManager> admng;
 
     void onCreate() override;

@@ -10,9 +10,7 @@ using namespace platform;
 const ClassInfo& netNad_vesk::info()
 {
     static const ClassInfo info = ClassBuilder<netNad_vesk>("netNad_vesk")
-                                      .field("videok", &netNad_vesk::videok)
-                                      .field("htadd", &netNad_vesk::htadd)
-                                      .field("zonename", &netNad_vesk::zonename)
+                                      .fields()
                                       .operation("showVideo", &netNad_vesk::showVideo)
                                       .operation("ShowRewardedAd", &netNad_vesk::ShowRewardedAd)
                                       .operation("extHeart", &netNad_vesk::extHeart)

@@ -17,9 +17,10 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    int videok = 0;                             // not read
-    platform::Ref<platform::SceneObject> htadd; // template: the heart-gain pop-up
-    std::string zonename;                       // the placement last asked for
+    VESKELIN_FIELDS(netNad_vesk)
+    VESKELIN_FIELD(int, videok, 0)         // not read
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, htadd)  // template: the heart-gain pop-up
+    VESKELIN_FIELD(std::string, zonename)  // the placement last asked for
 
     void showVideo();
     void ShowRewardedAd(std::string zone);

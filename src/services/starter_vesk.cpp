@@ -31,9 +31,7 @@ void setActive(SceneObject* object, bool active)
 const ClassInfo& starter_vesk::info()
 {
     static const ClassInfo info = ClassBuilder<starter_vesk>("starter_vesk")
-                                      .field("ts", &starter_vesk::ts)
-                                      .field("time", &starter_vesk::time)
-                                      .field("cvs", &starter_vesk::cvs)
+                                      .fields()
                                       .build();
     return info;
 }

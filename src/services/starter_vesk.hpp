@@ -32,9 +32,10 @@ public:
 
     starter_vesk();
 
-    float ts = 20;     // the game's base time scale
-    std::string time;  // the day this object was made, "YYYY-MM-DD"; nothing reads it
-    platform::Ref<platform::SceneObject> cvs;  // the UI root "Canvas"
+    VESKELIN_FIELDS(starter_vesk)
+    VESKELIN_FIELD(float, ts, 20)      // the game's base time scale
+    VESKELIN_FIELD(std::string, time)  // the day this object was made, "YYYY-MM-DD"; nothing reads it
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, cvs)  // the UI root "Canvas"
 
     void onCreate() override;
     void onStart() override;
