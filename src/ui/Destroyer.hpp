@@ -21,16 +21,17 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    bool destroyOnAwake = false;
-    bool desActiveOnAwake = false;
-    float awakeDestroyDelay = 0;  // seconds of game time, scaled before the first frame
-    bool findChild = false;
-    std::string namedChild;
-    std::string destroyType;  // held for the scene only
-    platform::Ref<platform::SceneObject> OJpart;  // template made in place of the object
-    std::string colname;
-    std::string Trigname;
-    bool allObCol = false;
+    VESKELIN_FIELDS(Destroyer)
+    VESKELIN_FIELD(bool, destroyOnAwake, false)
+    VESKELIN_FIELD(bool, desActiveOnAwake, false)
+    VESKELIN_FIELD(float, awakeDestroyDelay, 0)  // seconds of game time, scaled before the first frame
+    VESKELIN_FIELD(bool, findChild, false)
+    VESKELIN_FIELD(std::string, namedChild)
+    VESKELIN_FIELD(std::string, destroyType)  // held for the scene only
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, OJpart)  // template made in place of the object
+    VESKELIN_FIELD(std::string, colname)
+    VESKELIN_FIELD(std::string, Trigname)
+    VESKELIN_FIELD(bool, allObCol, false)
 
     void onStart() override;
     void onContactBegin(const platform::Contact2D& contact) override;

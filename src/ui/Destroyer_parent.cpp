@@ -7,12 +7,7 @@ using namespace platform;
 const ClassInfo& Destroyer_parent::info()
 {
     static const ClassInfo info = ClassBuilder<Destroyer_parent>("Destroyer_parent")
-                                      .field("destroyOnAwake", &Destroyer_parent::destroyOnAwake)
-                                      .field("awakeDestroyDelay", &Destroyer_parent::awakeDestroyDelay)
-                                      .field("findChild", &Destroyer_parent::findChild)
-                                      .field("namedChild", &Destroyer_parent::namedChild)
-                                      .field("destroyType", &Destroyer_parent::destroyType)
-                                      .field("dontDelBugBang", &Destroyer_parent::dontDelBugBang)
+                                      .fields()
                                       .operation("DestroyChildObject", &Destroyer_parent::DestroyChildObject)
                                       .operation("DisableChildObject", &Destroyer_parent::DisableChildObject)
                                       .operation("DestroyObjectRoot", &Destroyer_parent::DestroyObjectRoot)

@@ -12,12 +12,13 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    bool destroyOnAwake = false;  // held for the scene only
-    float awakeDestroyDelay = 0;  // seconds of game time before every destruction
-    bool findChild = false;       // held for the scene only
-    std::string namedChild;
-    std::string destroyType;      // held for the scene only
-    bool dontDelBugBang = false;  // DestroyObjectParent does nothing
+    VESKELIN_FIELDS(Destroyer_parent)
+    VESKELIN_FIELD(bool, destroyOnAwake, false)  // held for the scene only
+    VESKELIN_FIELD(float, awakeDestroyDelay, 0)  // seconds of game time before every destruction
+    VESKELIN_FIELD(bool, findChild, false)    // held for the scene only
+    VESKELIN_FIELD(std::string, namedChild)
+    VESKELIN_FIELD(std::string, destroyType)  // held for the scene only
+    VESKELIN_FIELD(bool, dontDelBugBang, false)  // DestroyObjectParent does nothing
 
     void DestroyChildObject();
     void DisableChildObject();

@@ -32,27 +32,28 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    bool destroyOnAwake = false;
-    bool desActiveOnAwake = false;
-    bool desActiveColliderOnAwake = false;
-    bool emitStop = false;
-    float awakeDestroyDelay = 0.5f;  // seconds of game time, scaled at creation
-    bool findChild = false;
-    std::string namedChild;
-    std::string destroyType;                       // held for the scene only
-    platform::Ref<platform::SceneObject> OJpart;   // held for the scene only
-    std::string colname;
-    std::string Trigname;                          // held for the scene only
-    platform::Asset<platform::SoundClip> click2;
-    platform::Ref<platform::SceneObject> target;
-    bool allColDest = false;
-    float ColDestDelay = 0;  // seconds of real time
-    bool separate = false;
-    bool separateOnAwake = false;
-    bool closeSound = false;
-    platform::Ref<platform::SceneObject> openTaget;
-    bool ondestroyMeun = false;
-    bool ondestParent = false;
+    VESKELIN_FIELDS(Destroyer_vesk)
+    VESKELIN_FIELD(bool, destroyOnAwake, false)
+    VESKELIN_FIELD(bool, desActiveOnAwake, false)
+    VESKELIN_FIELD(bool, desActiveColliderOnAwake, false)
+    VESKELIN_FIELD(bool, emitStop, false)
+    VESKELIN_FIELD(float, awakeDestroyDelay, 0.5f)  // seconds of game time, scaled at creation
+    VESKELIN_FIELD(bool, findChild, false)
+    VESKELIN_FIELD(std::string, namedChild)
+    VESKELIN_FIELD(std::string, destroyType)  // held for the scene only
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, OJpart)  // held for the scene only
+    VESKELIN_FIELD(std::string, colname)
+    VESKELIN_FIELD(std::string, Trigname)     // held for the scene only
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, click2)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, target)
+    VESKELIN_FIELD(bool, allColDest, false)
+    VESKELIN_FIELD(float, ColDestDelay, 0)    // seconds of real time
+    VESKELIN_FIELD(bool, separate, false)
+    VESKELIN_FIELD(bool, separateOnAwake, false)
+    VESKELIN_FIELD(bool, closeSound, false)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, openTaget)
+    VESKELIN_FIELD(bool, ondestroyMeun, false)
+    VESKELIN_FIELD(bool, ondestParent, false)
 
     void onCreate() override;
     void onEnable() override;

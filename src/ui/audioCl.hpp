@@ -16,10 +16,11 @@ public:
 
     using Clip = platform::Asset<platform::SoundClip>;
 
-    Clip bt1;
-    Clip bt2;
-    Clip bt3;
-    Clip bt4;
-    Clip bt5;
-    std::vector<Clip> bts;
+    VESKELIN_FIELDS(audioCl)
+    VESKELIN_FIELD(Clip, bt1)
+    VESKELIN_FIELD(Clip, bt2)
+    VESKELIN_FIELD(Clip, bt3)
+    VESKELIN_FIELD(Clip, bt4)
+    VESKELIN_FIELD(Clip, bt5)
+    VESKELIN_FIELD(std::vector<Clip>, bts)
 };

@@ -9,8 +9,7 @@ using namespace platform;
 const ClassInfo& audioSlider::info()
 {
     static const ClassInfo info = ClassBuilder<audioSlider>("audioSlider")
-                                      .field("starts", &audioSlider::starts)
-                                      .field("startm", &audioSlider::startm)
+                                      .fields()
                                       .operation("soundVol", &audioSlider::soundVol)
                                       .operation("musicVol", &audioSlider::musicVol)
                                       .operation("Star", &audioSlider::Star)

@@ -30,8 +30,9 @@ public:
     // The world's one mixer (the AudioSystem's), or nullptr in a world
     // without audio; the scene makes no mixer object of its own.
     platform::Mixer* masterMixer() const;
-    bool starts = true;  // the next soundVol takes eventCon.soundvol
-    bool startm = true;  // the next musicVol takes eventCon.musicvol
+    VESKELIN_FIELDS(audioSlider)
+    VESKELIN_FIELD(bool, starts, true)  // the next soundVol takes eventCon.soundvol
+    VESKELIN_FIELD(bool, startm, true)  // the next musicVol takes eventCon.musicvol
 
     void soundVol(float soundlevel);
     void musicVol(float soundlevel);

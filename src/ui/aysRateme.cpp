@@ -10,7 +10,7 @@ using namespace platform;
 
 const ClassInfo& aysRateme::info()
 {
-    static const ClassInfo info = ClassBuilder<aysRateme>("aysRateme").field("rmt", &aysRateme::rmt).build();
+    static const ClassInfo info = ClassBuilder<aysRateme>("aysRateme").fields().build();
     return info;
 }
 

@@ -13,7 +13,8 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    platform::Ref<platform::SceneObject> rmt;  // the question text, found when enabled
+    VESKELIN_FIELDS(aysRateme)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, rmt)  // the question text, found when enabled
 
     void onEnable() override;
 };

@@ -24,18 +24,19 @@ public:
     using Clip = platform::Asset<platform::SoundClip>;
     static constexpr float fadeStep = 0.1f;
 
-    Clip chasel;
-    Clip title;
-    Clip menu;
-    Clip ending;
-    std::vector<Clip> boss;    // one is drawn at random
-    std::vector<Clip> ingame;  // one is drawn at random
-    bool chasell = false;
-    bool titlee = false;
-    bool menuu = false;
-    bool endingg = false;
-    bool bosss = false;
-    bool ingamee = false;
+    VESKELIN_FIELDS(bgm)
+    VESKELIN_FIELD(Clip, chasel)
+    VESKELIN_FIELD(Clip, title)
+    VESKELIN_FIELD(Clip, menu)
+    VESKELIN_FIELD(Clip, ending)
+    VESKELIN_FIELD(std::vector<Clip>, boss)    // one is drawn at random
+    VESKELIN_FIELD(std::vector<Clip>, ingame)  // one is drawn at random
+    VESKELIN_FIELD(bool, chasell, false)
+    VESKELIN_FIELD(bool, titlee, false)
+    VESKELIN_FIELD(bool, menuu, false)
+    VESKELIN_FIELD(bool, endingg, false)
+    VESKELIN_FIELD(bool, bosss, false)
+    VESKELIN_FIELD(bool, ingamee, false)
 
     // Begins playAu.
     void play();

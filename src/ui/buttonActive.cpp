@@ -7,8 +7,7 @@ using namespace platform;
 const ClassInfo& buttonActive::info()
 {
     static const ClassInfo info = ClassBuilder<buttonActive>("buttonActive")
-                                      .field("click1", &buttonActive::click1)
-                                      .field("target", &buttonActive::target)
+                                      .fields()
                                       .operation("active", &buttonActive::active)
                                       .build();
     return info;

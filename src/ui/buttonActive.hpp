@@ -10,8 +10,9 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    platform::Asset<platform::SoundClip> click1;
-    platform::Ref<platform::SceneObject> target;  // the object to show
+    VESKELIN_FIELDS(buttonActive)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, click1)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, target)  // the object to show
 
     void active();
 };

@@ -10,9 +10,7 @@ using namespace platform;
 const ClassInfo& buttonSoundOx::info()
 {
     static const ClassInfo info = ClassBuilder<buttonSoundOx>("buttonSoundOx")
-                                      .field("block", &buttonSoundOx::block)
-                                      .field("Pblock", &buttonSoundOx::Pblock)
-                                      .field("click", &buttonSoundOx::click)
+                                      .fields()
                                       .operation("refresh", &buttonSoundOx::refresh)
                                       .operation("check", &buttonSoundOx::check)
                                       .build();

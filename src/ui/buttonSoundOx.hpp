@@ -23,9 +23,10 @@ public:
 
     static constexpr float onLevel = 0;  // dB of "masterVol" while sound is on
 
-    platform::Asset<platform::SpriteAsset> block;   // shown while sound is on
-    platform::Asset<platform::SpriteAsset> Pblock;  // shown while sound is off
-    platform::Asset<platform::SoundClip> click;
+    VESKELIN_FIELDS(buttonSoundOx)
+    VESKELIN_FIELD(platform::Asset<platform::SpriteAsset>, block)  // shown while sound is on
+    VESKELIN_FIELD(platform::Asset<platform::SpriteAsset>, Pblock)  // shown while sound is off
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, click)
     // The world's one mixer (the AudioSystem's), or nullptr in a world
     // without audio; the scene makes no mixer object of its own.
     platform::Mixer* masterMixer() const;

@@ -12,13 +12,7 @@ using namespace platform;
 const ClassInfo& buttonUrl::info()
 {
     static const ClassInfo info = ClassBuilder<buttonUrl>("buttonUrl")
-                                      .field("url", &buttonUrl::url)
-                                      .field("uiTarget", &buttonUrl::uiTarget)
-                                      .field("nullUrlCloseParent", &buttonUrl::nullUrlCloseParent)
-                                      .field("goNclose", &buttonUrl::goNclose)
-                                      .field("goNcloseTg", &buttonUrl::goNcloseTg)
-                                      .field("evt50", &buttonUrl::evt50)
-                                      .field("ni", &buttonUrl::ni)
+                                      .fields()
                                       .operation("go", &buttonUrl::go)
                                       .operation("open", &buttonUrl::open)
                                       .build();

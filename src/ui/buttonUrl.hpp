@@ -18,13 +18,14 @@ public:
 
     static constexpr const char* voteName = "voteMe";
 
-    std::string url;  // address to open; empty for none
-    platform::Ref<platform::SceneObject> uiTarget;  // shown by open()
-    bool nullUrlCloseParent = true;  // with no url, go() hides the parent
-    bool goNclose = false;           // go() also hides goNcloseTg
-    platform::Ref<platform::SceneObject> goNcloseTg;
-    int evt50 = 0;  // held for the scene only
-    int ni = 0;     // held for the scene only
+    VESKELIN_FIELDS(buttonUrl)
+    VESKELIN_FIELD(std::string, url)       // address to open; empty for none
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, uiTarget)  // shown by open()
+    VESKELIN_FIELD(bool, nullUrlCloseParent, true)  // with no url, go() hides the parent
+    VESKELIN_FIELD(bool, goNclose, false)  // go() also hides goNcloseTg
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, goNcloseTg)
+    VESKELIN_FIELD(int, evt50, 0)          // held for the scene only
+    VESKELIN_FIELD(int, ni, 0)             // held for the scene only
 
     void onEnable() override;
 

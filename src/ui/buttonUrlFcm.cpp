@@ -9,8 +9,7 @@ using namespace platform;
 const ClassInfo& buttonUrlFcm::info()
 {
     static const ClassInfo info = ClassBuilder<buttonUrlFcm>("buttonUrlFcm")
-                                      .field("url", &buttonUrlFcm::url)
-                                      .field("nullUrlCloseParent", &buttonUrlFcm::nullUrlCloseParent)
+                                      .fields()
                                       .operation("goUrl", &buttonUrlFcm::goUrl)
                                       .build();
     return info;

@@ -15,8 +15,9 @@ public:
     static constexpr const char* messageKey = "getMessage";
     static constexpr const char* messageUrlKey = "getMessageUrl";
 
-    std::string url;  // set when a newer version is announced; empty for none
-    bool nullUrlCloseParent = true;  // with no url, goUrl() hides the parent
+    VESKELIN_FIELDS(buttonUrlFcm)
+    VESKELIN_FIELD(std::string, url)  // set when a newer version is announced; empty for none
+    VESKELIN_FIELD(bool, nullUrlCloseParent, true)  // with no url, goUrl() hides the parent
 
     // Open url (or hide the parent); clear "getMessage" and "getMessageUrl";
     // hide "checkYo".

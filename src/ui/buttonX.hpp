@@ -31,18 +31,19 @@ public:
     static constexpr double tutoDelaySeconds = 1.0;  // real time
     static constexpr float moveUiBoxY = 32;
 
-    platform::Asset<platform::SoundClip> clickX;
-    bool parent = false;    // close the parent object
-    bool pparent = false;   // buttonXclick also closes the grandparent
-    bool ppparent = false;  // buttonXclick also closes the great-grandparent
-    bool root = false;      // close the UI root
-    int clkok = 0;          // 1 once veskEndCong has run
-    std::string tgCanvNa = "title";  // object whose animator disActivePlayani restarts
-    bool tgCanv = false;             // disActivePlayani restarts the title and story animations
-    platform::Ref<platform::SceneObject> tgCanvOb;  // shown by disActive when tgCanvObj
-    bool tgCanvObj = false;
-    bool backCurrentT = false;  // disActive restores the time scale to eventCon.currentT
-    bool tutoDelay = false;     // unusable for the first second of real time
+    VESKELIN_FIELDS(buttonX)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, clickX)
+    VESKELIN_FIELD(bool, parent, false)        // close the parent object
+    VESKELIN_FIELD(bool, pparent, false)       // buttonXclick also closes the grandparent
+    VESKELIN_FIELD(bool, ppparent, false)      // buttonXclick also closes the great-grandparent
+    VESKELIN_FIELD(bool, root, false)          // close the UI root
+    VESKELIN_FIELD(int, clkok, 0)              // 1 once veskEndCong has run
+    VESKELIN_FIELD(std::string, tgCanvNa, "title")  // object whose animator disActivePlayani restarts
+    VESKELIN_FIELD(bool, tgCanv, false)        // disActivePlayani restarts the title and story animations
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, tgCanvOb)  // shown by disActive when tgCanvObj
+    VESKELIN_FIELD(bool, tgCanvObj, false)
+    VESKELIN_FIELD(bool, backCurrentT, false)  // disActive restores the time scale to eventCon.currentT
+    VESKELIN_FIELD(bool, tutoDelay, false)     // unusable for the first second of real time
 
     void onStart() override;
     void onEnable() override;

@@ -9,7 +9,7 @@ using namespace platform;
 
 const ClassInfo& endingFriends::info()
 {
-    static const ClassInfo info = ClassBuilder<endingFriends>("endingFriends").field("spacing", &endingFriends::spacing).build();
+    static const ClassInfo info = ClassBuilder<endingFriends>("endingFriends").fields().build();
     return info;
 }
 

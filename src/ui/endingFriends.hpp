@@ -13,7 +13,8 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    float spacing = 96;  // canvas pixels between two friends' centres
+    VESKELIN_FIELDS(endingFriends)
+    VESKELIN_FIELD(float, spacing, 96)  // canvas pixels between two friends' centres
 
     void onEnable() override;
 };

@@ -38,19 +38,20 @@ public:
     using Object = platform::Ref<platform::SceneObject>;
     using Clip = platform::Asset<platform::SoundClip>;
 
-    Object escPop;                // not read
-    platform::Vec3 escPosition{}; // not read
-    int Check = 0;                // not read
-    Clip click4;                  // not read
-    Clip click3;                  // not read
-    Clip click2;                  // the back-key click
-    int GCount = 0;               // not read
-    platform::Ref<platform::Animator> anim;  // not read
-    std::string levelTarget;      // not read
-    Object oo;                    // "Canvas"
+    VESKELIN_FIELDS(esc_vesk)
+    VESKELIN_FIELD(Object, escPop)            // not read
+    VESKELIN_FIELD(platform::Vec3, escPosition)  // not read
+    VESKELIN_FIELD(int, Check, 0)             // not read
+    VESKELIN_FIELD(Clip, click4)              // not read
+    VESKELIN_FIELD(Clip, click3)              // not read
+    VESKELIN_FIELD(Clip, click2)              // the back-key click
+    VESKELIN_FIELD(int, GCount, 0)            // not read
+    VESKELIN_FIELD(platform::Ref<platform::Animator>, anim)  // not read
+    VESKELIN_FIELD(std::string, levelTarget)  // not read
+    VESKELIN_FIELD(Object, oo)                // "Canvas"
     // Stands in for the audio mixer the scene names; not read.
-    Object masterMixer;
-    bool ending = false;          // the final ending is shown
+    VESKELIN_FIELD(Object, masterMixer)
+    VESKELIN_FIELD(bool, ending, false)       // the final ending is shown
 
     void onStart() override;
     void update() override;

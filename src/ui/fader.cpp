@@ -7,10 +7,7 @@ using namespace platform;
 const ClassInfo& fader::info()
 {
     static const ClassInfo info = ClassBuilder<fader>("fader")
-                                      .field("time", &fader::time)
-                                      .field("cl", &fader::cl)
-                                      .field("autoFadein", &fader::autoFadein)
-                                      .field("autoFadeout", &fader::autoFadeout)
+                                      .fields()
                                       .sequence("fadein", &fader::fadein)
                                       .sequence("fadeout", &fader::fadeout)
                                       .build();

@@ -18,12 +18,13 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    float time = 20;  // seconds of a full fade
+    VESKELIN_FIELDS(fader)
+    VESKELIN_FIELD(float, time, 20)  // seconds of a full fade
     // Clear until the first frame takes the image's colour: a fader shown and
     // told to fade in within one frame fades from clear.
-    platform::Color cl{0, 0, 0, 0};
-    bool autoFadein = false;
-    bool autoFadeout = false;
+    VESKELIN_FIELD(platform::Color, cl, 0, 0, 0, 0)
+    VESKELIN_FIELD(bool, autoFadein, false)
+    VESKELIN_FIELD(bool, autoFadeout, false)
 
     platform::Sequence fadein(float t);
     platform::Sequence fadeout(float t);

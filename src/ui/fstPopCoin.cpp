@@ -4,7 +4,7 @@ using namespace platform;
 
 const ClassInfo& fstPopCoin::info()
 {
-    static const ClassInfo info = ClassBuilder<fstPopCoin>("fstPopCoin").field("coinsu", &fstPopCoin::coinsu).build();
+    static const ClassInfo info = ClassBuilder<fstPopCoin>("fstPopCoin").fields().build();
     return info;
 }
 

@@ -14,7 +14,8 @@ public:
 
     static constexpr const char* seenKey = "fstPop";
 
-    int coinsu = 5;
+    VESKELIN_FIELDS(fstPopCoin)
+    VESKELIN_FIELD(int, coinsu, 5)
 
     void onStart() override;
 };

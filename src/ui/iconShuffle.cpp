@@ -10,10 +10,7 @@ using namespace platform;
 const ClassInfo& iconShuffle::info()
 {
     static const ClassInfo info = ClassBuilder<iconShuffle>("iconShuffle")
-                                      .field("icons", &iconShuffle::icons)
-                                      .field("icons_reward", &iconShuffle::icons_reward)
-                                      .field("iconss", &iconShuffle::iconss)
-                                      .field("oo", &iconShuffle::oo)
+                                      .fields()
                                       .build();
     return info;
 }

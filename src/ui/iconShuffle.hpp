@@ -25,10 +25,11 @@ public:
 
     static constexpr int voteRunsPlayed = 20;
 
-    Group icons;
-    Group icons_reward;
-    std::vector<Group> iconss;
-    platform::Ref<platform::SceneObject> oo;  // the icon drawn last
+    VESKELIN_FIELDS(iconShuffle)
+    VESKELIN_FIELD(Group, icons)
+    VESKELIN_FIELD(Group, icons_reward)
+    VESKELIN_FIELD(std::vector<Group>, iconss)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, oo)  // the icon drawn last
 
     void onCreate() override;
     void onEnable() override;

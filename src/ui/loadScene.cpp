@@ -7,9 +7,7 @@ using namespace platform;
 const ClassInfo& loadScene::info()
 {
     static const ClassInfo info = ClassBuilder<loadScene>("loadScene")
-                                      .field("bar", &loadScene::bar)
-                                      .field("IsDone", &loadScene::IsDone)
-                                      .field("fTime", &loadScene::fTime)
+                                      .fields()
                                       .sequence("StartLoad", &loadScene::StartLoad)
                                       .build();
     return info;

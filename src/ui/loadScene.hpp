@@ -25,9 +25,10 @@ public:
     static constexpr const char* mainScene = "veskelin";
     static constexpr float readyProgress = 0.9f;  // the load is ready to switch
 
-    platform::Ref<platform::UiImage> bar;  // its fillAmount shows the progress
-    bool IsDone = false;                   // the load has been started
-    float fTime = 0;                       // no operation reads it
+    VESKELIN_FIELDS(loadScene)
+    VESKELIN_FIELD(platform::Ref<platform::UiImage>, bar)  // its fillAmount shows the progress
+    VESKELIN_FIELD(bool, IsDone, false)  // the load has been started
+    VESKELIN_FIELD(float, fTime, 0)      // no operation reads it
     // The running load; a handle, not an editor value, so not registered.
     std::shared_ptr<platform::SceneLoad> async_operation;
 

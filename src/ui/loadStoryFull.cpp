@@ -8,8 +8,7 @@ using namespace platform;
 const ClassInfo& loadStoryFull::info()
 {
     static const ClassInfo info = ClassBuilder<loadStoryFull>("loadStoryFull")
-                                      .field("stop", &loadStoryFull::stop)
-                                      .field("cnt", &loadStoryFull::cnt)
+                                      .fields()
                                       .operation("strf", &loadStoryFull::strf)
                                       .sequence("waitNpop", &loadStoryFull::waitNpop)
                                       .build();

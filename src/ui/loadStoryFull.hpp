@@ -21,8 +21,9 @@ public:
 
     static constexpr int idleSeconds = 30;
 
-    bool stop = false;  // no operation reads it
-    int cnt = 0;        // real seconds since the last input on the title
+    VESKELIN_FIELDS(loadStoryFull)
+    VESKELIN_FIELD(bool, stop, false)  // no operation reads it
+    VESKELIN_FIELD(int, cnt, 0)        // real seconds since the last input on the title
 
     void onStart() override;
     void update() override;

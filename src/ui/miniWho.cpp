@@ -14,10 +14,7 @@ using namespace platform;
 const ClassInfo& miniWho::info()
 {
     static const ClassInfo info = ClassBuilder<miniWho>("miniWho")
-                                      .field("pp", &miniWho::pp)
-                                      .field("n", &miniWho::n)
-                                      .field("dnc", &miniWho::dnc)
-                                      .field("itm", &miniWho::itm)
+                                      .fields()
                                       .operation("mwStart", &miniWho::mwStart)
                                       .sequence("ciconl", &miniWho::ciconl)
                                       .build();

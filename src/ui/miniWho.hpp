@@ -33,10 +33,11 @@ public:
 
     static constexpr double reselectDelay = 0.1;  // game seconds
 
-    int pp = 0;  // running character index of the list loops
-    int n = 0;   // kept for the scene; nothing reads it
-    platform::Ref<delNcre> dnc;
-    platform::Ref<uiItems> itm;
+    VESKELIN_FIELDS(miniWho)
+    VESKELIN_FIELD(int, pp, 0)  // running character index of the list loops
+    VESKELIN_FIELD(int, n, 0)   // kept for the scene; nothing reads it
+    VESKELIN_FIELD(platform::Ref<delNcre>, dnc)
+    VESKELIN_FIELD(platform::Ref<uiItems>, itm)
 
     void onCreate() override;
     void onStart() override;

@@ -7,15 +7,7 @@ using namespace platform;
 const ClassInfo& moveUi::info()
 {
     static const ClassInfo info = ClassBuilder<moveUi>("moveUi")
-                                      .field("endpo", &moveUi::endpo)
-                                      .field("endposi", &moveUi::endposi)
-                                      .field("breakk", &moveUi::breakk)
-                                      .field("x", &moveUi::x)
-                                      .field("y", &moveUi::y)
-                                      .field("limitY", &moveUi::limitY)
-                                      .field("randomS", &moveUi::randomS)
-                                      .field("randomE", &moveUi::randomE)
-                                      .field("stop", &moveUi::stop)
+                                      .fields()
                                       .operation("rstNgo", &moveUi::rstNgo)
                                       .sequence("go", &moveUi::go)
                                       .build();

@@ -21,15 +21,16 @@ public:
     static constexpr float stopY = 63.4f;
     static constexpr platform::Vec3 startPosition{-236, -5, 0};
 
-    bool endpo = false;   // close the story once x passes endposi
-    float endposi = 0;    // local x
-    bool breakk = false;  // no operation reads it
-    float x = 0;          // units per second at time scale 1
-    float y = 0.1f;       // units per second at time scale 1
-    float limitY = 0;     // no operation reads it
-    int randomS = 0;      // no operation reads it
-    int randomE = 0;      // no operation reads it
-    bool stop = false;    // holds the text; nothing sets it
+    VESKELIN_FIELDS(moveUi)
+    VESKELIN_FIELD(bool, endpo, false)   // close the story once x passes endposi
+    VESKELIN_FIELD(float, endposi, 0)    // local x
+    VESKELIN_FIELD(bool, breakk, false)  // no operation reads it
+    VESKELIN_FIELD(float, x, 0)          // units per second at time scale 1
+    VESKELIN_FIELD(float, y, 0.1f)       // units per second at time scale 1
+    VESKELIN_FIELD(float, limitY, 0)     // no operation reads it
+    VESKELIN_FIELD(int, randomS, 0)      // no operation reads it
+    VESKELIN_FIELD(int, randomE, 0)      // no operation reads it
+    VESKELIN_FIELD(bool, stop, false)    // holds the text; nothing sets it
 
     void onStart() override;
 

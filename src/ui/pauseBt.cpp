@@ -11,8 +11,7 @@ using namespace platform;
 const ClassInfo& pauseBt::info()
 {
     static const ClassInfo info = ClassBuilder<pauseBt>("pauseBt")
-                                      .field("click", &pauseBt::click)
-                                      .field("masterMixer", &pauseBt::masterMixer)
+                                      .fields()
                                       .operation("pause", &pauseBt::pause)
                                       .build();
     return info;

@@ -25,9 +25,10 @@ public:
     static constexpr const char* musicParameter = "music";
     static constexpr float fullMusic = 0;  // dB
 
-    platform::Asset<platform::SoundClip> click;
+    VESKELIN_FIELDS(pauseBt)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, click)
     // Stands in for the audio mixer the scene names; the world's one mixer is used.
-    platform::Ref<platform::SceneObject> masterMixer;
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, masterMixer)
 
     void pause();
 

@@ -17,15 +17,7 @@ using namespace platform;
 const ClassInfo& purcheBt_vesk::info()
 {
     static const ClassInfo info = ClassBuilder<purcheBt_vesk>("purcheBt_vesk")
-                                      .field("rechaToori", &purcheBt_vesk::rechaToori)
-                                      .field("rechaAri", &purcheBt_vesk::rechaAri)
-                                      .field("rechaJuna", &purcheBt_vesk::rechaJuna)
-                                      .field("rechaHyuck", &purcheBt_vesk::rechaHyuck)
-                                      .field("oo", &purcheBt_vesk::oo)
-                                      .field("cl", &purcheBt_vesk::cl)
-                                      .field("cn", &purcheBt_vesk::cn)
-                                      .field("flowTxt", &purcheBt_vesk::flowTxt)
-                                      .field("itmn", &purcheBt_vesk::itmn)
+                                      .fields()
                                       .operation("Buyitem", &purcheBt_vesk::Buyitem)
                                       .build();
     return info;

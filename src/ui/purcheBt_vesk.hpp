@@ -35,16 +35,16 @@ public:
     static constexpr const char* listViewName = "miniminiScroll View";
 
     // Kept for the scene; no operation uses them.
-    std::string rechaToori;
-    std::string rechaAri;
-    std::string rechaJuna;
-    std::string rechaHyuck;
-    platform::Ref<platform::SceneObject> oo;
-
-    platform::Asset<platform::SoundClip> cl;   // purchase sound
-    platform::Ref<platform::SceneObject> cn;   // "Canvas"
-    platform::Ref<platform::Text> flowTxt;     // the flower counter "flower"/"coinN"
-    int itmn = 0;                              // position of the item being bought
+    VESKELIN_FIELDS(purcheBt_vesk)
+    VESKELIN_FIELD(std::string, rechaToori)
+    VESKELIN_FIELD(std::string, rechaAri)
+    VESKELIN_FIELD(std::string, rechaJuna)
+    VESKELIN_FIELD(std::string, rechaHyuck)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, oo)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, cl)  // purchase sound
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, cn)  // "Canvas"
+    VESKELIN_FIELD(platform::Ref<platform::Text>, flowTxt)  // the flower counter "flower"/"coinN"
+    VESKELIN_FIELD(int, itmn, 0)  // position of the item being bought
 
     void onStart() override;
 

@@ -8,7 +8,7 @@ using namespace platform;
 const ClassInfo& quitAni::info()
 {
     static const ClassInfo info = ClassBuilder<quitAni>("quitAni")
-                                      .field("delCheck", &quitAni::delCheck)
+                                      .fields()
                                       .operation("quitani", &quitAni::quitani)
                                       .build();
     return info;

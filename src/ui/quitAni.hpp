@@ -8,7 +8,8 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    bool delCheck = false;  // destroy the object rather than stop its animator
+    VESKELIN_FIELDS(quitAni)
+    VESKELIN_FIELD(bool, delCheck, false)  // destroy the object rather than stop its animator
 
     // Destroys the own object (delCheck) or disables its animator.
     void quitani();

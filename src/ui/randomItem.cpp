@@ -7,8 +7,7 @@ using namespace platform;
 const ClassInfo& randomItem::info()
 {
     static const ClassInfo info = ClassBuilder<randomItem>("randomItem")
-                                      .field("items", &randomItem::items)
-                                      .field("lodedgn", &randomItem::lodedgn)
+                                      .fields()
                                       .build();
     return info;
 }

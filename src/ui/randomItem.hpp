@@ -18,8 +18,9 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    std::vector<platform::Ref<platform::SceneObject>> items;
-    std::string lodedgn;  // name of the child shown
+    VESKELIN_FIELDS(randomItem)
+    VESKELIN_FIELD(std::vector<platform::Ref<platform::SceneObject>>, items)
+    VESKELIN_FIELD(std::string, lodedgn)  // name of the child shown
 
     void onEnable() override;
     void onDisable() override;

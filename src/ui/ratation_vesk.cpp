@@ -5,7 +5,7 @@ using namespace platform;
 const ClassInfo& ratation_vesk::info()
 {
     static const ClassInfo info =
-        ClassBuilder<ratation_vesk>("ratation_vesk").field("z1", &ratation_vesk::z1).field("z2", &ratation_vesk::z2).build();
+        ClassBuilder<ratation_vesk>("ratation_vesk").fields().build();
     return info;
 }
 

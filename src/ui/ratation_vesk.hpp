@@ -12,8 +12,9 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    float z1 = 0;  // degrees per frame, lower bound
-    float z2 = 1;  // degrees per frame, upper bound
+    VESKELIN_FIELDS(ratation_vesk)
+    VESKELIN_FIELD(float, z1, 0)  // degrees per frame, lower bound
+    VESKELIN_FIELD(float, z2, 1)  // degrees per frame, upper bound
 
     void update() override;
 };

@@ -7,7 +7,7 @@ using namespace platform;
 
 const ClassInfo& runTogether::info()
 {
-    static const ClassInfo info = ClassBuilder<runTogether>("runTogether").field("tg", &runTogether::tg).build();
+    static const ClassInfo info = ClassBuilder<runTogether>("runTogether").fields().build();
     return info;
 }
 

@@ -17,7 +17,8 @@ public:
     static constexpr const char* listViewName = "miniminiScroll View";
     static constexpr platform::Vec2 listViewBeside{-134.3f, 1.525879e-05f};
 
-    platform::Ref<platform::SceneObject> tg;
+    VESKELIN_FIELDS(runTogether)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, tg)
 
     void onEnable() override;
     void onDisable() override;

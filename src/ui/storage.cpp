@@ -5,6 +5,6 @@ using namespace platform;
 const ClassInfo& storage::info()
 {
     static const ClassInfo info =
-        ClassBuilder<storage>("storage").field("img", &storage::img).field("audioclip", &storage::audioclip).build();
+        ClassBuilder<storage>("storage").fields().build();
     return info;
 }

@@ -12,6 +12,7 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    std::vector<platform::Asset<platform::SpriteAsset>> img;
-    std::vector<platform::Asset<platform::SoundClip>> audioclip;
+    VESKELIN_FIELDS(storage)
+    VESKELIN_FIELD(std::vector<platform::Asset<platform::SpriteAsset>>, img)
+    VESKELIN_FIELD(std::vector<platform::Asset<platform::SoundClip>>, audioclip)
 };

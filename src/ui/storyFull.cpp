@@ -7,8 +7,7 @@ using namespace platform;
 const ClassInfo& storyFull::info()
 {
     static const ClassInfo info = ClassBuilder<storyFull>("storyFull")
-                                      .field("ntime", &storyFull::ntime)
-                                      .field("ttime", &storyFull::ttime)
+                                      .fields()
                                       .operation("popStrf", &storyFull::popStrf)
                                       .sequence("timecheck", &storyFull::timecheck)
                                       .build();

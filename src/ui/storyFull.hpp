@@ -20,8 +20,9 @@ public:
 
     static constexpr double checkSeconds = 5;  // game time
 
-    int ntime = 0;  // checks counted while the story is closed
-    int ttime = 6;  // the story opens at the check after ntime exceeds this
+    VESKELIN_FIELDS(storyFull)
+    VESKELIN_FIELD(int, ntime, 0)  // checks counted while the story is closed
+    VESKELIN_FIELD(int, ttime, 6)  // the story opens at the check after ntime exceeds this
 
     void onStart() override;
 

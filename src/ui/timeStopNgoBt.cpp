@@ -6,7 +6,7 @@ using namespace platform;
 
 const ClassInfo& timeStopNgoBt::info()
 {
-    static const ClassInfo info = ClassBuilder<timeStopNgoBt>("timeStopNgoBt").field("orgT", &timeStopNgoBt::orgT).build();
+    static const ClassInfo info = ClassBuilder<timeStopNgoBt>("timeStopNgoBt").fields().build();
     return info;
 }
 

@@ -13,7 +13,8 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    float orgT = 0;  // the time scale to restore
+    VESKELIN_FIELDS(timeStopNgoBt)
+    VESKELIN_FIELD(float, orgT, 0)  // the time scale to restore
 
     void onEnable() override;
     void onDisable() override;

@@ -19,13 +19,7 @@ using namespace platform;
 const ClassInfo& uiChaCheck::info()
 {
     static const ClassInfo info = ClassBuilder<uiChaCheck>("uiChaCheck")
-                                      .field("tt", &uiChaCheck::tt)
-                                      .field("zzo", &uiChaCheck::zzo)
-                                      .field("msv", &uiChaCheck::msv)
-                                      .field("duk", &uiChaCheck::duk)
-                                      .field("stargett", &uiChaCheck::stargett)
-                                      .field("stargetstar", &uiChaCheck::stargetstar)
-                                      .field("colObj", &uiChaCheck::colObj)
+                                      .fields()
                                       .operation("ChanItem", &uiChaCheck::ChanItem)
                                       .sequence("zzon", &uiChaCheck::zzon)
                                       .build();

@@ -38,13 +38,14 @@ public:
     static constexpr int knockOutLayer = 31;
     static constexpr float selectVolume = 0.5f;
 
-    int tt = 0;                              // miniN before the first frame; nothing reads it
-    platform::Ref<platform::Collider2D> zzo;  // collider of the icon selected last
-    platform::Ref<platform::SceneObject> msv;
-    platform::Asset<platform::SoundClip> duk;
-    platform::Ref<platform::SceneObject> stargett;
-    platform::Ref<platform::SceneObject> stargetstar;  // template: one star image
-    platform::Ref<platform::SceneObject> colObj;       // icon selected last
+    VESKELIN_FIELDS(uiChaCheck)
+    VESKELIN_FIELD(int, tt, 0)  // miniN before the first frame; nothing reads it
+    VESKELIN_FIELD(platform::Ref<platform::Collider2D>, zzo)  // collider of the icon selected last
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, msv)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, duk)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, stargett)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, stargetstar)  // template: one star image
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, colObj)  // icon selected last
 
     void onStart() override;
     void onTriggerBegin(const platform::Contact2D& contact) override;

@@ -10,16 +10,7 @@ using namespace platform;
 const ClassInfo& uiItems::info()
 {
     static const ClassInfo info = ClassBuilder<uiItems>("uiItems")
-                                      .field("tempui", &uiItems::tempui)
-                                      .field("items", &uiItems::items)
-                                      .field("itemimg", &uiItems::itemimg)
-                                      .field("fcost", &uiItems::fcost)
-                                      .field("tems", &uiItems::tems)
-                                      .field("cItSp", &uiItems::cItSp)
-                                      .field("itn", &uiItems::itn)
-                                      .field("uich", &uiItems::uich)
-                                      .field("title", &uiItems::title)
-                                      .field("titleSm", &uiItems::titleSm)
+                                      .fields()
                                       .operation("Rbutton", &uiItems::Rbutton)
                                       .operation("Lbutton", &uiItems::Lbutton)
                                       .build();

@@ -29,16 +29,17 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    platform::Ref<platform::SceneObject> tempui;  // template: one shop entry
-    std::vector<std::string> items;               // item names in shop order
-    std::vector<platform::Asset<platform::SpriteAsset>> itemimg;
-    std::vector<int> fcost;                       // prices in flowers
-    platform::Ref<platform::SceneObject> tems;    // holder of the entries
-    platform::Asset<platform::SpriteAsset> cItSp; // picture of the item shown now
-    int itn = 0;                                  // position of the item shown now
-    platform::Ref<uiChaCheck> uich;
-    platform::Ref<platform::SceneObject> title;
-    platform::Ref<platform::SceneObject> titleSm;
+    VESKELIN_FIELDS(uiItems)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, tempui)  // template: one shop entry
+    VESKELIN_FIELD(std::vector<std::string>, items)  // item names in shop order
+    VESKELIN_FIELD(std::vector<platform::Asset<platform::SpriteAsset>>, itemimg)
+    VESKELIN_FIELD(std::vector<int>, fcost)  // prices in flowers
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, tems)  // holder of the entries
+    VESKELIN_FIELD(platform::Asset<platform::SpriteAsset>, cItSp)  // picture of the item shown now
+    VESKELIN_FIELD(int, itn, 0)              // position of the item shown now
+    VESKELIN_FIELD(platform::Ref<uiChaCheck>, uich)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, title)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, titleSm)
 
     void onCreate() override;
     void onEnable() override;

@@ -12,9 +12,7 @@ using namespace platform;
 const ClassInfo& uiMiniCha::info()
 {
     static const ClassInfo info = ClassBuilder<uiMiniCha>("uiMiniCha")
-                                      .field("clk", &uiMiniCha::clk)
-                                      .field("click", &uiMiniCha::click)
-                                      .field("pp", &uiMiniCha::pp)
+                                      .fields()
                                       .operation("chaStt", &uiMiniCha::chaStt)
                                       .build();
     return info;

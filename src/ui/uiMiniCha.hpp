@@ -15,9 +15,10 @@ public:
 
     static constexpr platform::Vec3 normalScale{0.7f, 0.7f, 0.7f};
 
-    platform::Asset<platform::SoundClip> clk;  // kept for the scene; nothing plays it
-    int click = 0;                             // kept for the scene; nothing reads it
-    platform::Vec3 pp{};                       // the icon's normal scale
+    VESKELIN_FIELDS(uiMiniCha)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, clk)  // kept for the scene; nothing plays it
+    VESKELIN_FIELD(int, click, 0)       // kept for the scene; nothing reads it
+    VESKELIN_FIELD(platform::Vec3, pp)  // the icon's normal scale
 
     void onStart() override;
 
