@@ -12,16 +12,7 @@ float lerp(float from, float to, float factor) { return from + (to - from) * std
 const platform::ClassInfo& CameraFollow::info()
 {
     static const platform::ClassInfo info = platform::ClassBuilder<CameraFollow>("CameraFollow")
-                                                .field("xMargin", &CameraFollow::xMargin)
-                                                .field("yMargin", &CameraFollow::yMargin)
-                                                .field("xSmooth", &CameraFollow::xSmooth)
-                                                .field("ySmooth", &CameraFollow::ySmooth)
-                                                .field("MaxMinClamp", &CameraFollow::MaxMinClamp)
-                                                .field("maxXAndY", &CameraFollow::maxXAndY)
-                                                .field("minXAndY", &CameraFollow::minXAndY)
-                                                .field("xMove", &CameraFollow::xMove)
-                                                .field("yMove", &CameraFollow::yMove)
-                                                .field("player", &CameraFollow::player)
+                                                .fields()
                                                 .operation("passCam", &CameraFollow::passCam)
                                                 .build();
     return info;

@@ -37,16 +37,17 @@ public:
     static constexpr FollowSetting closeUp{true, 25, -2};
     static constexpr float noFollowBelow = 3;  // units the player may fall below the camera and still be followed
 
-    float xMargin = 2;
-    float yMargin = 1;
-    float xSmooth = 5;  // per second of game time
-    float ySmooth = 2;
-    bool MaxMinClamp = false;
-    platform::Vec2 maxXAndY{};
-    platform::Vec2 minXAndY{};
-    bool xMove = true;
-    bool yMove = true;
-    platform::Ref<platform::SceneObject> player;
+    VESKELIN_FIELDS(CameraFollow)
+    VESKELIN_FIELD(float, xMargin, 2)
+    VESKELIN_FIELD(float, yMargin, 1)
+    VESKELIN_FIELD(float, xSmooth, 5)  // per second of game time
+    VESKELIN_FIELD(float, ySmooth, 2)
+    VESKELIN_FIELD(bool, MaxMinClamp, false)
+    VESKELIN_FIELD(platform::Vec2, maxXAndY)
+    VESKELIN_FIELD(platform::Vec2, minXAndY)
+    VESKELIN_FIELD(bool, xMove, true)
+    VESKELIN_FIELD(bool, yMove, true)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, player)
 
     // The player is more than xMargin (yMargin) from the camera. Both false
     // while "chaSelect" exists or when there is no player; a lost player is

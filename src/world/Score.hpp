@@ -22,23 +22,24 @@ public:
     static constexpr float fullBar = 1.74f;  // the bar's x scale for a whole stage
     static constexpr float barStep = 0.01f;  // x scale added each frame
 
-    int score = 0;
-    int bCoin = 0;
-    int previousScore = 0;  // what the count-up has reached; score is the target
-    int previousbCoin = 0;
-    float previousAlti = 0;
-    float alti = 0;
-    platform::Ref<platform::SceneObject> p;
-    platform::Asset<platform::SoundClip> druk;  // tick of every count-up step
-    platform::Asset<platform::SoundClip> aeft;  // end of the result count-up
-    int n = 0;                                  // result count-up
-    platform::Ref<platform::SceneObject> hscr;  // "highscore"
-    int lang = 0;                               // stage list length when the bar starts
-    platform::Ref<platform::SceneObject> bar;   // "chBar"
-    platform::Vec3 barscl{};
-    float i = 0;    // current fill (the bar's x scale)
-    float per = 0;  // target fill
-    platform::Ref<platform::SceneObject> dnc;  // "endOscr"
+    VESKELIN_FIELDS(Score)
+    VESKELIN_FIELD(int, score, 0)
+    VESKELIN_FIELD(int, bCoin, 0)
+    VESKELIN_FIELD(int, previousScore, 0)  // what the count-up has reached; score is the target
+    VESKELIN_FIELD(int, previousbCoin, 0)
+    VESKELIN_FIELD(float, previousAlti, 0)
+    VESKELIN_FIELD(float, alti, 0)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, p)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, druk)  // tick of every count-up step
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, aeft)  // end of the result count-up
+    VESKELIN_FIELD(int, n, 0)              // result count-up
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, hscr)  // "highscore"
+    VESKELIN_FIELD(int, lang, 0)           // stage list length when the bar starts
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, bar)  // "chBar"
+    VESKELIN_FIELD(platform::Vec3, barscl)
+    VESKELIN_FIELD(float, i, 0)            // current fill (the bar's x scale)
+    VESKELIN_FIELD(float, per, 0)          // target fill
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, dnc)  // "endOscr"
 
     // Ten points for a passed chunk, then a count-up.
     void scrup();

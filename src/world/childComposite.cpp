@@ -7,10 +7,7 @@
 const platform::ClassInfo& childComposite::info()
 {
     static const platform::ClassInfo info = platform::ClassBuilder<childComposite>("childComposite")
-                                                .field("bs", &childComposite::bs)
-                                                .field("chilCompo", &childComposite::chilCompo)
-                                                .field("colsizex", &childComposite::colsizex)
-                                                .field("colsizey", &childComposite::colsizey)
+                                                .fields()
                                                 .build();
     return info;
 }

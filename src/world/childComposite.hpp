@@ -17,10 +17,11 @@ public:
 
     static constexpr int enemyLayer = 26;
 
-    platform::Ref<platform::SceneObject> bs;  // "basic", looked up before the first frame
-    bool chilCompo = false;
-    float colsizex = 0.32f;
-    float colsizey = 0.3f;
+    VESKELIN_FIELDS(childComposite)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, bs)  // "basic", looked up before the first frame
+    VESKELIN_FIELD(bool, chilCompo, false)
+    VESKELIN_FIELD(float, colsizex, 0.32f)
+    VESKELIN_FIELD(float, colsizey, 0.3f)
 
     void onStart() override;
 

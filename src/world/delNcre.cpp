@@ -27,19 +27,7 @@ const platform::ClassInfo& delNcre::info()
 {
     static const platform::ClassInfo info = [] {
         platform::ClassBuilder<delNcre> builder("delNcre");
-        builder.field("hdframe", &delNcre::hdframe);
-        for (int n = 0; n < stageCount; ++n) builder.field("hdframe" + std::to_string(n), stageFields[n]);
-        return builder.field("hn", &delNcre::hn)
-            .field("oo", &delNcre::oo)
-            .field("stt", &delNcre::stt)
-            .field("scr", &delNcre::scr)
-            .field("hdname", &delNcre::hdname)
-            .field("clrCount", &delNcre::clrCount)
-            .field("newCha", &delNcre::newCha)
-            .field("remN", &delNcre::remN)
-            .field("hdframeChanN", &delNcre::hdframeChanN)
-            .field("blocks", &delNcre::blocks)
-            .field("kk", &delNcre::kk)
+        return builder.fields()
             .operation("hdframeChan", &delNcre::hdframeChan)
             .operation("hdfRead", &delNcre::hdfRead)
             .build();

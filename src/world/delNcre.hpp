@@ -27,21 +27,32 @@ public:
     static constexpr float chunkSpacing = 12.16f;
     static constexpr int trimEveryFrames = 30;
 
-    ChunkList hdframe;  // the list in use
+    VESKELIN_FIELDS(delNcre)
+    VESKELIN_FIELD(ChunkList, hdframe)  // the list in use
     // The lists of stages 1 to 12; element 0 of each is that stage's end chunk.
-    ChunkList hdframe0, hdframe1, hdframe2, hdframe3, hdframe4, hdframe5;
-    ChunkList hdframe6, hdframe7, hdframe8, hdframe9, hdframe10, hdframe11;
-    int hn = 0;         // index into hdframe of the template made last
-    platform::Ref<platform::SceneObject> oo;
-    int stt = 0;        // 1 while a stage is streaming
-    platform::Ref<platform::SceneObject> scr;
-    ChunkList hdname;
-    int clrCount = 0;   // chunks made by advancing since the list was selected
-    platform::Ref<platform::SceneObject> newCha;
-    platform::Ref<platform::SceneObject> remN;
-    int hdframeChanN = 0;
-    platform::Ref<platform::SceneObject> blocks;
-    platform::Ref<platform::SceneObject> kk;  // stands in for a contact record no step uses
+    VESKELIN_FIELD(ChunkList, hdframe0)
+    VESKELIN_FIELD(ChunkList, hdframe1)
+    VESKELIN_FIELD(ChunkList, hdframe2)
+    VESKELIN_FIELD(ChunkList, hdframe3)
+    VESKELIN_FIELD(ChunkList, hdframe4)
+    VESKELIN_FIELD(ChunkList, hdframe5)
+    VESKELIN_FIELD(ChunkList, hdframe6)
+    VESKELIN_FIELD(ChunkList, hdframe7)
+    VESKELIN_FIELD(ChunkList, hdframe8)
+    VESKELIN_FIELD(ChunkList, hdframe9)
+    VESKELIN_FIELD(ChunkList, hdframe10)
+    VESKELIN_FIELD(ChunkList, hdframe11)
+    VESKELIN_FIELD(int, hn, 0)          // index into hdframe of the template made last
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, oo)
+    VESKELIN_FIELD(int, stt, 0)         // 1 while a stage is streaming
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, scr)
+    VESKELIN_FIELD(ChunkList, hdname)
+    VESKELIN_FIELD(int, clrCount, 0)    // chunks made by advancing since the list was selected
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, newCha)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, remN)
+    VESKELIN_FIELD(int, hdframeChanN, 0)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, blocks)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, kk)  // stands in for a contact record no step uses
 
     // Selects stage n's list (n outside 0 to 11 keeps the list), restarts the
     // pass count and shows "stage n+1" on "stage".

@@ -33,30 +33,31 @@ public:
     static constexpr float recoverySpeed = -0.08f;  // the player's mover: away from the end marker
     static constexpr float restoredScale = 1.5f;
 
-    int spdup = 0;
-    int spddn = 0;
-    platform::Ref<platform::AudioSource> ac;
-    platform::Asset<platform::SoundClip> bing;
-    float xOpset = 0.037f;
-    bool cameraFoll = false;
-    float crtSpd = 0.12f;
-    float smSpd = 0.05f;
-    float xpo = 0;
-    bool inTrans = false;
-    bool followCha = false;
-    int hdId = 0;       // the hurdle last reported; 0 when none
-    bool chechok = true;
-    float coldelay = 0.1f;  // game seconds before re-arming; scaled by the time scale at start
-    int n = 0;
-    int isiid = 0;      // the hurdle under test
-    bool bgoing = false;
-    float i = 0;
-    bool forced = false;
-    bool hdIdOk = false;  // a confirmed hit is being handled
-    bool rghds = false;   // regoHds is running
-    float distanceXpo = 0;
-    float xpoEnd = 0;
-    int chcolok = 0;
+    VESKELIN_FIELDS(fcheck)
+    VESKELIN_FIELD(int, spdup, 0)
+    VESKELIN_FIELD(int, spddn, 0)
+    VESKELIN_FIELD(platform::Ref<platform::AudioSource>, ac)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, bing)
+    VESKELIN_FIELD(float, xOpset, 0.037f)
+    VESKELIN_FIELD(bool, cameraFoll, false)
+    VESKELIN_FIELD(float, crtSpd, 0.12f)
+    VESKELIN_FIELD(float, smSpd, 0.05f)
+    VESKELIN_FIELD(float, xpo, 0)
+    VESKELIN_FIELD(bool, inTrans, false)
+    VESKELIN_FIELD(bool, followCha, false)
+    VESKELIN_FIELD(int, hdId, 0)           // the hurdle last reported; 0 when none
+    VESKELIN_FIELD(bool, chechok, true)
+    VESKELIN_FIELD(float, coldelay, 0.1f)  // game seconds before re-arming; scaled by the time scale at start
+    VESKELIN_FIELD(int, n, 0)
+    VESKELIN_FIELD(int, isiid, 0)          // the hurdle under test
+    VESKELIN_FIELD(bool, bgoing, false)
+    VESKELIN_FIELD(float, i, 0)
+    VESKELIN_FIELD(bool, forced, false)
+    VESKELIN_FIELD(bool, hdIdOk, false)    // a confirmed hit is being handled
+    VESKELIN_FIELD(bool, rghds, false)     // regoHds is running
+    VESKELIN_FIELD(float, distanceXpo, 0)
+    VESKELIN_FIELD(float, xpoEnd, 0)
+    VESKELIN_FIELD(int, chcolok, 0)
 
     // eventCon.hdsSpd = crtSpd: chunks made from now on start at the normal speed.
     void crthdspd();

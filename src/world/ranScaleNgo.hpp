@@ -22,22 +22,37 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    float ranxS = 0, ranxE = 0;
-    float ranyS = 0, ranyE = 0;
-    float ranzS = 0, ranzE = 0;
-    float ranx = 0, rany = 0, ranz = 0;  // the scale change in use
-    float ranspxS = 0, ranspxE = 0;      // drift speed range, units per game second
-    float ranspyS = 0, ranspyE = 0;      // drawn; nothing moves along y
-    float ranspzS = 0, ranspzE = 0;      // drawn; nothing moves along z
-    float ranspx = 0, ranspy = 0, ranspz = 0;
-    bool ranpo = false;   // re-run the randomPositionBjp placement on recycle
-    bool ransp = false;   // random speeds; otherwise each speed is its range's end minus start
-    bool ransize = true;  // random scale change
-    platform::Vec3 orsize{};
-    bool endCre = false;  // destroy instead of recycling
-    float cloudrightE = 0;
-    platform::Ref<platform::SceneObject> colObj;  // its name also ends the drift
-    float moredist = 0;   // re-entry this far right of "cloudrightE"
+    VESKELIN_FIELDS(ranScaleNgo)
+    VESKELIN_FIELD(float, ranxS, 0)
+    VESKELIN_FIELD(float, ranxE, 0)
+    VESKELIN_FIELD(float, ranyS, 0)
+    VESKELIN_FIELD(float, ranyE, 0)
+    VESKELIN_FIELD(float, ranzS, 0)
+    VESKELIN_FIELD(float, ranzE, 0)
+    // the scale change in use
+    VESKELIN_FIELD(float, ranx, 0)
+    VESKELIN_FIELD(float, rany, 0)
+    VESKELIN_FIELD(float, ranz, 0)
+    // drift speed range, units per game second
+    VESKELIN_FIELD(float, ranspxS, 0)
+    VESKELIN_FIELD(float, ranspxE, 0)
+    // drawn; nothing moves along y
+    VESKELIN_FIELD(float, ranspyS, 0)
+    VESKELIN_FIELD(float, ranspyE, 0)
+    // drawn; nothing moves along z
+    VESKELIN_FIELD(float, ranspzS, 0)
+    VESKELIN_FIELD(float, ranspzE, 0)
+    VESKELIN_FIELD(float, ranspx, 0)
+    VESKELIN_FIELD(float, ranspy, 0)
+    VESKELIN_FIELD(float, ranspz, 0)
+    VESKELIN_FIELD(bool, ranpo, false)   // re-run the randomPositionBjp placement on recycle
+    VESKELIN_FIELD(bool, ransp, false)   // random speeds; otherwise each speed is its range's end minus start
+    VESKELIN_FIELD(bool, ransize, true)  // random scale change
+    VESKELIN_FIELD(platform::Vec3, orsize)
+    VESKELIN_FIELD(bool, endCre, false)  // destroy instead of recycling
+    VESKELIN_FIELD(float, cloudrightE, 0)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, colObj)  // its name also ends the drift
+    VESKELIN_FIELD(float, moredist, 0)   // re-entry this far right of "cloudrightE"
 
     // The random draws and the scale orsize + (ranx, rany, ranz).
     void setUp();

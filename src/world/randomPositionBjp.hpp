@@ -24,24 +24,28 @@ public:
     static constexpr float swayStep = 0.05f;    // units per frame, along own x and z
     static constexpr double swayRest = 2;       // game seconds at each end
 
-    bool readyOb = false;    // hide while the player stands below altitudeNb
-    int altitudeNb = 0;
-    float randomrateAlti3 = -10;  // read by nothing
-    int randomrate3ran = 3;       // odds above band 2
-    float randomrateAlti2 = -10;  // top of band 2
-    int randomrate2ran = 4;
-    float randomrateAlti1 = -10;  // top of band 1
-    int randomrate1ran = 5;
-    bool randomMotion = false;
-    float alti = 0;               // the player's y when this object was created
-    platform::Vec3 orpo{};        // where it stood when it hid itself
-    platform::Vec3 cloudrightE{};
-    int ooo = 0;
-    float xs = -3, xe = 3;
-    float ys = -3, ye = 3;
-    float zs = -3, ze = 3;
-    bool RandomPosi = false;      // place at "cloudrightE" plus the offset
-    float pp = 0;                 // centre x of the sway
+    VESKELIN_FIELDS(randomPositionBjp)
+    VESKELIN_FIELD(bool, readyOb, false)     // hide while the player stands below altitudeNb
+    VESKELIN_FIELD(int, altitudeNb, 0)
+    VESKELIN_FIELD(float, randomrateAlti3, -10)  // read by nothing
+    VESKELIN_FIELD(int, randomrate3ran, 3)   // odds above band 2
+    VESKELIN_FIELD(float, randomrateAlti2, -10)  // top of band 2
+    VESKELIN_FIELD(int, randomrate2ran, 4)
+    VESKELIN_FIELD(float, randomrateAlti1, -10)  // top of band 1
+    VESKELIN_FIELD(int, randomrate1ran, 5)
+    VESKELIN_FIELD(bool, randomMotion, false)
+    VESKELIN_FIELD(float, alti, 0)           // the player's y when this object was created
+    VESKELIN_FIELD(platform::Vec3, orpo)     // where it stood when it hid itself
+    VESKELIN_FIELD(platform::Vec3, cloudrightE)
+    VESKELIN_FIELD(int, ooo, 0)
+    VESKELIN_FIELD(float, xs, -3)
+    VESKELIN_FIELD(float, xe, 3)
+    VESKELIN_FIELD(float, ys, -3)
+    VESKELIN_FIELD(float, ye, 3)
+    VESKELIN_FIELD(float, zs, -3)
+    VESKELIN_FIELD(float, ze, 3)
+    VESKELIN_FIELD(bool, RandomPosi, false)  // place at "cloudrightE" plus the offset
+    VESKELIN_FIELD(float, pp, 0)             // centre x of the sway
 
     // Draws the offset (x, y, z, always all three), moves the object and
     // (re)starts the sway. ranScaleNgo calls it again on every recycle.

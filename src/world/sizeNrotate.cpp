@@ -7,17 +7,7 @@ using namespace platform;
 const ClassInfo& sizeNrotate::info()
 {
     static const ClassInfo info = ClassBuilder<sizeNrotate>("sizeNrotate")
-                                      .field("sizeR", &sizeNrotate::sizeR)
-                                      .field("ratioSizeR", &sizeNrotate::ratioSizeR)
-                                      .field("rotateR", &sizeNrotate::rotateR)
-                                      .field("xs", &sizeNrotate::xs)
-                                      .field("xe", &sizeNrotate::xe)
-                                      .field("ys", &sizeNrotate::ys)
-                                      .field("ye", &sizeNrotate::ye)
-                                      .field("zs", &sizeNrotate::zs)
-                                      .field("ze", &sizeNrotate::ze)
-                                      .field("rs", &sizeNrotate::rs)
-                                      .field("re", &sizeNrotate::re)
+                                      .fields()
                                       .build();
     return info;
 }

@@ -13,13 +13,18 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    bool sizeR = false;
-    bool ratioSizeR = false;
-    bool rotateR = false;
-    float xs = 1, xe = -1.5f;
-    float ys = 1, ye = -1.5f;
-    float zs = 1, ze = 1;
-    float rs = -10, re = 10;
+    VESKELIN_FIELDS(sizeNrotate)
+    VESKELIN_FIELD(bool, sizeR, false)
+    VESKELIN_FIELD(bool, ratioSizeR, false)
+    VESKELIN_FIELD(bool, rotateR, false)
+    VESKELIN_FIELD(float, xs, 1)
+    VESKELIN_FIELD(float, xe, -1.5f)
+    VESKELIN_FIELD(float, ys, 1)
+    VESKELIN_FIELD(float, ye, -1.5f)
+    VESKELIN_FIELD(float, zs, 1)
+    VESKELIN_FIELD(float, ze, 1)
+    VESKELIN_FIELD(float, rs, -10)
+    VESKELIN_FIELD(float, re, 10)
 
     void onStart() override;
 };

@@ -25,15 +25,16 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    float spd = 0;         // speed of the current flight
-    float stm = 0;         // not read
-    float flyTime = 2;     // a duration for stop; stop takes its own argument
-    float x = 0;           // horizontal flight velocity, units per game second
-    float y = 0;           // vertical flight velocity
-    float orGravity = 0;   // the body's gravity scale when set up
-    platform::Ref<fcheck> fc;  // the speed controller on "fcheck"
-    float stt = 0;         // game seconds until a timed flight end
-    bool flyy = false;     // not read
+    VESKELIN_FIELDS(sprTrans)
+    VESKELIN_FIELD(float, spd, 0)              // speed of the current flight
+    VESKELIN_FIELD(float, stm, 0)              // not read
+    VESKELIN_FIELD(float, flyTime, 2)          // a duration for stop; stop takes its own argument
+    VESKELIN_FIELD(float, x, 0)                // horizontal flight velocity, units per game second
+    VESKELIN_FIELD(float, y, 0)                // vertical flight velocity
+    VESKELIN_FIELD(float, orGravity, 0)        // the body's gravity scale when set up
+    VESKELIN_FIELD(platform::Ref<fcheck>, fc)  // the speed controller on "fcheck"
+    VESKELIN_FIELD(float, stt, 0)              // game seconds until a timed flight end
+    VESKELIN_FIELD(bool, flyy, false)          // not read
 
     // Starts, changes or ends a flight: "l", "r", "u", "d" at speed sp, "0"
     // stops (and restores gravity when it was switched off); any other text

@@ -8,17 +8,7 @@
 const platform::ClassInfo& spring::info()
 {
     static const platform::ClassInfo info = platform::ClassBuilder<spring>("spring")
-                                                .field("boing", &spring::boing)
-                                                .field("Bboing", &spring::Bboing)
-                                                .field("n", &spring::n)
-                                                .field("n2", &spring::n2)
-                                                .field("wang", &spring::wang)
-                                                .field("jn", &spring::jn)
-                                                .field("jumpforce", &spring::jumpforce)
-                                                .field("randomAppear", &spring::randomAppear)
-                                                .field("canau", &spring::canau)
-                                                .field("rn", &spring::rn)
-                                                .field("kk", &spring::kk)
+                                                .fields()
                                                 .build();
     return info;
 }

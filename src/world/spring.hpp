@@ -22,17 +22,18 @@ public:
 
     static constexpr double pressSeconds = 0.2;  // game time
 
-    platform::Asset<platform::SoundClip> boing;
-    platform::Asset<platform::SoundClip> Bboing;  // not read
-    int n = 10;          // random appearance: one spring in n stays
-    int n2 = 7;          // random appearance: one kept spring in n2 is big
-    int wang = 0;        // 1 for a big spring; not read
-    float jn = 1;        // strength multiplier; 1.2 or 1.5 after random appearance
-    float jumpforce = 0; // impulse before the multiplier
-    bool randomAppear = false;
-    platform::Ref<platform::AudioSource> canau;
-    int rn = 0;          // not read
-    platform::Ref<platform::Collider2D> kk;  // the collider that touched last
+    VESKELIN_FIELDS(spring)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, boing)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, Bboing)  // not read
+    VESKELIN_FIELD(int, n, 10)           // random appearance: one spring in n stays
+    VESKELIN_FIELD(int, n2, 7)           // random appearance: one kept spring in n2 is big
+    VESKELIN_FIELD(int, wang, 0)         // 1 for a big spring; not read
+    VESKELIN_FIELD(float, jn, 1)         // strength multiplier; 1.2 or 1.5 after random appearance
+    VESKELIN_FIELD(float, jumpforce, 0)  // impulse before the multiplier
+    VESKELIN_FIELD(bool, randomAppear, false)
+    VESKELIN_FIELD(platform::Ref<platform::AudioSource>, canau)
+    VESKELIN_FIELD(int, rn, 0)           // not read
+    VESKELIN_FIELD(platform::Ref<platform::Collider2D>, kk)  // the collider that touched last
 
     void onCreate() override;
     void onStart() override;

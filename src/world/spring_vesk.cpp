@@ -10,24 +10,7 @@
 const platform::ClassInfo& spring_vesk::info()
 {
     static const platform::ClassInfo info = platform::ClassBuilder<spring_vesk>("spring_vesk")
-                                                .field("boing", &spring_vesk::boing)
-                                                .field("Bboing", &spring_vesk::Bboing)
-                                                .field("n", &spring_vesk::n)
-                                                .field("n2", &spring_vesk::n2)
-                                                .field("wang", &spring_vesk::wang)
-                                                .field("jn", &spring_vesk::jn)
-                                                .field("jumpforce", &spring_vesk::jumpforce)
-                                                .field("randomAppear", &spring_vesk::randomAppear)
-                                                .field("useForce", &spring_vesk::useForce)
-                                                .field("spspd", &spring_vesk::spspd)
-                                                .field("zeroTlate", &spring_vesk::zeroTlate)
-                                                .field("forforce_zeroVelocity", &spring_vesk::forforce_zeroVelocity)
-                                                .field("gScale0", &spring_vesk::gScale0)
-                                                .field("delayzeroTlate", &spring_vesk::delayzeroTlate)
-                                                .field("dd", &spring_vesk::dd)
-                                                .field("canau", &spring_vesk::canau)
-                                                .field("rn", &spring_vesk::rn)
-                                                .field("kk", &spring_vesk::kk)
+                                                .fields()
                                                 .build();
     return info;
 }

@@ -28,24 +28,25 @@ public:
 
     static constexpr double pressSeconds = 0.2;  // game time
 
-    platform::Asset<platform::SoundClip> boing;
-    platform::Asset<platform::SoundClip> Bboing;  // not read
-    int n = 10;                 // random appearance: one launcher in n stays
-    int n2 = 7;                 // random appearance: one kept launcher in n2 is big
-    int wang = 0;               // 1 for a big launcher; not read
-    float jn = 1;               // strength multiplier
-    float jumpforce = 0.03f;    // impulse before the multiplier
-    bool randomAppear = false;
-    bool useForce = false;      // true: impulse; false: straight flight
-    float spspd = 0.35f;        // flight speed, units per game second
-    bool zeroTlate = false;     // impulse mode: end any flight first
-    bool forforce_zeroVelocity = false;  // impulse mode: stop the player first
-    bool gScale0 = false;       // flight mode: gravity off even for a timed flight
-    float delayzeroTlate = 0;   // flight mode: real seconds until the flight ends; 0 = never by itself
-    platform::Ref<platform::SceneObject> dd;  // not read
-    platform::Ref<platform::AudioSource> canau;
-    int rn = 0;                 // not read
-    platform::Ref<platform::Collider2D> kk;  // the player's collider that touched last
+    VESKELIN_FIELDS(spring_vesk)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, boing)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, Bboing)  // not read
+    VESKELIN_FIELD(int, n, 10)                // random appearance: one launcher in n stays
+    VESKELIN_FIELD(int, n2, 7)                // random appearance: one kept launcher in n2 is big
+    VESKELIN_FIELD(int, wang, 0)              // 1 for a big launcher; not read
+    VESKELIN_FIELD(float, jn, 1)              // strength multiplier
+    VESKELIN_FIELD(float, jumpforce, 0.03f)   // impulse before the multiplier
+    VESKELIN_FIELD(bool, randomAppear, false)
+    VESKELIN_FIELD(bool, useForce, false)     // true: impulse; false: straight flight
+    VESKELIN_FIELD(float, spspd, 0.35f)       // flight speed, units per game second
+    VESKELIN_FIELD(bool, zeroTlate, false)    // impulse mode: end any flight first
+    VESKELIN_FIELD(bool, forforce_zeroVelocity, false)  // impulse mode: stop the player first
+    VESKELIN_FIELD(bool, gScale0, false)      // flight mode: gravity off even for a timed flight
+    VESKELIN_FIELD(float, delayzeroTlate, 0)  // flight mode: real seconds until the flight ends; 0 = never by itself
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, dd)  // not read
+    VESKELIN_FIELD(platform::Ref<platform::AudioSource>, canau)
+    VESKELIN_FIELD(int, rn, 0)                // not read
+    VESKELIN_FIELD(platform::Ref<platform::Collider2D>, kk)  // the player's collider that touched last
 
     void onCreate() override;
     void onStart() override;

@@ -7,7 +7,7 @@
 const platform::ClassInfo& stamp::info()
 {
     static const platform::ClassInfo info =
-        platform::ClassBuilder<stamp>("stamp").field("jumpForce", &stamp::jumpForce).build();
+        platform::ClassBuilder<stamp>("stamp").fields().build();
     return info;
 }
 

@@ -16,7 +16,8 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    float jumpForce = 10;  // upward impulse of a stomp
+    VESKELIN_FIELDS(stamp)
+    VESKELIN_FIELD(float, jumpForce, 10)  // upward impulse of a stomp
 
     void onStart() override;
     void onTriggerBegin(const platform::Contact2D& contact) override;

@@ -18,13 +18,7 @@ constexpr platform::Vec3 popUpOffset{-0.2f, 0, 0};
 const platform::ClassInfo& toptg::info()
 {
     static const platform::ClassInfo info = platform::ClassBuilder<toptg>("toptg")
-                                                .field("chaScale", &toptg::chaScale)
-                                                .field("orGravity", &toptg::orGravity)
-                                                .field("push", &toptg::push)
-                                                .field("scoree", &toptg::scoree)
-                                                .field("step", &toptg::step)
-                                                .field("scrtxt1", &toptg::scrtxt1)
-                                                .field("dlytrg", &toptg::dlytrg)
+                                                .fields()
                                                 .sequence("trgdly", &toptg::trgdly)
                                                 .build();
     return info;

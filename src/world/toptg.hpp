@@ -23,13 +23,14 @@ public:
     static const platform::ClassInfo& info();
     const platform::ClassInfo& classInfo() const override { return info(); }
 
-    platform::Vec3 chaScale{};
-    float orGravity = 0;
-    bool push = true;
-    platform::Ref<Score> scoree;
-    platform::Asset<platform::SoundClip> step;
-    platform::Ref<platform::SceneObject> scrtxt1;  // the pop-up template
-    bool dlytrg = true;  // bumps are accepted
+    VESKELIN_FIELDS(toptg)
+    VESKELIN_FIELD(platform::Vec3, chaScale)
+    VESKELIN_FIELD(float, orGravity, 0)
+    VESKELIN_FIELD(bool, push, true)
+    VESKELIN_FIELD(platform::Ref<Score>, scoree)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, step)
+    VESKELIN_FIELD(platform::Ref<platform::SceneObject>, scrtxt1)  // the pop-up template
+    VESKELIN_FIELD(bool, dlytrg, true)  // bumps are accepted
 
     // dlytrg off until the end of this frame.
     platform::Sequence trgdly();

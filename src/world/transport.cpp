@@ -5,14 +5,7 @@
 const platform::ClassInfo& transport::info()
 {
     static const platform::ClassInfo info = platform::ClassBuilder<transport>("transport")
-                                                .field("x", &transport::x)
-                                                .field("y", &transport::y)
-                                                .field("z", &transport::z)
-                                                .field("speed", &transport::speed)
-                                                .field("crePosition", &transport::crePosition)
-                                                .field("targetPosition", &transport::targetPosition)
-                                                .field("maxSpeed", &transport::maxSpeed)
-                                                .field("tsSpd", &transport::tsSpd)
+                                                .fields()
                                                 .build();
     return info;
 }

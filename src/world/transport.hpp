@@ -18,14 +18,15 @@ public:
 
     static constexpr const char* chunkTag = "hurdleSet";
 
-    float x = -0.1f;
-    float y = 0;
-    float z = 0;
-    float speed = 0;
-    platform::Vec3 crePosition{};
-    platform::Vec3 targetPosition{};
-    float maxSpeed = 0.12f;  // units per second of game time
-    float tsSpd = 0;
+    VESKELIN_FIELDS(transport)
+    VESKELIN_FIELD(float, x, -0.1f)
+    VESKELIN_FIELD(float, y, 0)
+    VESKELIN_FIELD(float, z, 0)
+    VESKELIN_FIELD(float, speed, 0)
+    VESKELIN_FIELD(platform::Vec3, crePosition)
+    VESKELIN_FIELD(platform::Vec3, targetPosition)
+    VESKELIN_FIELD(float, maxSpeed, 0.12f)  // units per second of game time
+    VESKELIN_FIELD(float, tsSpd, 0)
 
     void onCreate() override;
     void onStart() override;

@@ -3,8 +3,7 @@
 const platform::ClassInfo& transportCam::info()
 {
     static const platform::ClassInfo info = platform::ClassBuilder<transportCam>("transportCam")
-                                                .field("autoGo", &transportCam::autoGo)
-                                                .field("moveSpeed", &transportCam::moveSpeed)
+                                                .fields()
                                                 .build();
     return info;
 }

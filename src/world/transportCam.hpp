@@ -12,8 +12,9 @@ public:
 
     static constexpr float speedUnit = 0.01f;  // units per game second for each unit of moveSpeed
 
-    bool autoGo = true;
-    float moveSpeed = 3;
+    VESKELIN_FIELDS(transportCam)
+    VESKELIN_FIELD(bool, autoGo, true)
+    VESKELIN_FIELD(float, moveSpeed, 3)
 
     void fixedUpdate() override;
 };

@@ -32,15 +32,16 @@ public:
     static constexpr float closeUpSize = 1.78f;
     static constexpr float wideSize = 6.02f;       // "mainCamera_m" after the close-up
 
-    float tScale = 1;  // time scale when the zoom-in ends
-    float ztScale = 1;
-    platform::Vec3 camloc{};
-    platform::Quat camrot{};
-    int zoomquit = 0;  // 1: zoomed, the zoom-out may begin
-    float fow = restingFieldOfView;
-    float Ofow = restingFieldOfView;
-    float Zfow = 40;
-    platform::Asset<platform::SoundClip> bsap;
+    VESKELIN_FIELDS(zoomEvt_njb)
+    VESKELIN_FIELD(float, tScale, 1)  // time scale when the zoom-in ends
+    VESKELIN_FIELD(float, ztScale, 1)
+    VESKELIN_FIELD(platform::Vec3, camloc)
+    VESKELIN_FIELD(platform::Quat, camrot)
+    VESKELIN_FIELD(int, zoomquit, 0)  // 1: zoomed, the zoom-out may begin
+    VESKELIN_FIELD(float, fow, restingFieldOfView)
+    VESKELIN_FIELD(float, Ofow, restingFieldOfView)
+    VESKELIN_FIELD(float, Zfow, 40)
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, bsap)
 
     // Records the camera's placement (and sets up the close-up) and starts stybr.
     void zoomevt();

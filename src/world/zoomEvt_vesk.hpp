@@ -43,18 +43,19 @@ public:
     static constexpr float fovRestHeight = 6.27f;
     static constexpr platform::Vec3 restingPlace{0, 0, -10};  // the camera's local position after an orthographic zoom
 
-    float fow = defaultRest;   // current orthographic size or field of view
-    float Ofow = defaultRest;  // resting value
-    float Zfow = 0;            // target of a zoom-in
-    platform::Asset<platform::SoundClip> bsap;
-    float tScale = 1;   // time scale when the zoom-out ends
-    float ztScale = 1;  // time scale when the zoom-in ends
-    platform::Vec3 camloc{};
-    platform::Quat camrot{};
-    int zoomquit = 0;
-    bool orthographic = true;
-    platform::Ref<platform::ParticleSystem> ps;
-    platform::Ref<platform::ParticleSystem> em;  // the system whose emission this would drive
+    VESKELIN_FIELDS(zoomEvt_vesk)
+    VESKELIN_FIELD(float, fow, defaultRest)   // current orthographic size or field of view
+    VESKELIN_FIELD(float, Ofow, defaultRest)  // resting value
+    VESKELIN_FIELD(float, Zfow, 0)            // target of a zoom-in
+    VESKELIN_FIELD(platform::Asset<platform::SoundClip>, bsap)
+    VESKELIN_FIELD(float, tScale, 1)          // time scale when the zoom-out ends
+    VESKELIN_FIELD(float, ztScale, 1)         // time scale when the zoom-in ends
+    VESKELIN_FIELD(platform::Vec3, camloc)
+    VESKELIN_FIELD(platform::Quat, camrot)
+    VESKELIN_FIELD(int, zoomquit, 0)
+    VESKELIN_FIELD(bool, orthographic, true)
+    VESKELIN_FIELD(platform::Ref<platform::ParticleSystem>, ps)
+    VESKELIN_FIELD(platform::Ref<platform::ParticleSystem>, em)  // the system whose emission this would drive
 
     // Records the main camera's placement and starts stybr.
     void zoomevt();
