@@ -1,5 +1,6 @@
 // Fields declared once with VESKELIN_FIELD, and every class's declared fields
-// held against its registry.
+// held against its registry; a class that registers fields without declaring
+// them fails too.
 
 #include "game/GameClasses.hpp"
 #include "support/TestWorld.hpp"
@@ -43,6 +44,40 @@ public:
     VESKELIN_FIELD(int, beta)
 };
 
+// Registers fields the old way, written twice: the registry check must catch it.
+class Undeclared : public Behaviour {
+public:
+    static const ClassInfo& info()
+    {
+        static const ClassInfo info = ClassBuilder<Undeclared>("Undeclared").field("alpha", &Undeclared::alpha).build();
+        return info;
+    }
+    const ClassInfo& classInfo() const override { return info(); }
+
+    int alpha = 0;
+};
+
+class Base : public Behaviour {
+public:
+    int layer = 7;
+};
+
+// A base class's field placed in the list, and a field registered under an older name.
+class Derived : public Base {
+public:
+    static const ClassInfo& info()
+    {
+        static const ClassInfo info = ClassBuilder<Derived>("Derived").fields().build();
+        return info;
+    }
+    const ClassInfo& classInfo() const override { return info(); }
+
+    VESKELIN_FIELDS(Derived)
+    VESKELIN_FIELD(float, speed, 1.5f)
+    VESKELIN_BASE_FIELD(layer)
+    VESKELIN_NAMED_FIELD(std::string, value, text, "hi")
+};
+
 class NoReferences : public LoadContext {
 public:
     explicit NoReferences(World& world) : world_(world) {}
@@ -59,6 +94,13 @@ std::vector<std::string> names(const ClassInfo& info)
     std::vector<std::string> out;
     for (const FieldInfo& f : info.fields) out.push_back(f.name);
     return out;
+}
+
+// Why a class registers fields without declaring them, or empty when it does not.
+std::string undeclaredFields(const ClassInfo& info)
+{
+    if (info.fields.empty() || !info.declaredFields.empty()) return {};
+    return info.name + " registers fields without declaring them with VESKELIN_FIELD";
 }
 
 } // namespace
@@ -99,6 +141,30 @@ TEST_F(FieldListTest, ACheckCatchesDeclaredFieldsMissingFromTheRegistry)
     EXPECT_EQ(mismatches[0], "Forgotten.beta is declared but not registered");
 }
 
+TEST_F(FieldListTest, BaseAndRenamedFieldsTakeTheirPlaceInTheList)
+{
+    const std::vector<std::string> order{"speed", "layer", "text"};
+    EXPECT_EQ(names(Derived::info()), order);
+    EXPECT_EQ(Derived::info().declaredFields, order);
+    EXPECT_TRUE(declaredFieldMismatches(Derived::info()).empty());
+
+    Derived& d = world.createObject("d").add<Derived>();
+    NoReferences load(world);
+    Derived::info().field("text")->set(d, "omega", load);
+    Derived::info().field("layer")->set(d, 3, load);
+    EXPECT_EQ(d.value, "omega");
+    EXPECT_EQ(d.layer, 3);
+    DumpContext dump;
+    EXPECT_EQ(Derived::info().field("speed")->get(d, dump), 1.5f);
+}
+
+TEST_F(FieldListTest, ACheckCatchesAClassThatRegistersFieldsWithoutDeclaringThem)
+{
+    EXPECT_EQ(undeclaredFields(Undeclared::info()), "Undeclared registers fields without declaring them with VESKELIN_FIELD");
+    EXPECT_EQ(undeclaredFields(Declared::info()), "");
+    EXPECT_TRUE(declaredFieldMismatches(Undeclared::info()).empty()) << "the mismatch check alone misses it";
+}
+
 TEST(FieldListRegistryTest, EveryClassRegistersExactlyTheFieldsItDeclares)
 {
     ClassRegistry registry;
@@ -107,6 +173,7 @@ TEST(FieldListRegistryTest, EveryClassRegistersExactlyTheFieldsItDeclares)
     int declaring = 0;
     for (const ClassInfo* info : registry.all()) {
         for (const std::string& mismatch : declaredFieldMismatches(*info)) ADD_FAILURE() << mismatch;
+        if (const std::string undeclared = undeclaredFields(*info); !undeclared.empty()) ADD_FAILURE() << undeclared;
         declaring += info->declaredFields.empty() ? 0 : 1;
     }
     EXPECT_GT(declaring, 0) << "no class declares its fields with VESKELIN_FIELD";
