@@ -100,8 +100,10 @@ void controlsMenu::show()
     if (!settings) return;
     for (Button b : Bindings::rebindable()) {
         const std::string row = "box/rows/" + std::string(buttonName(b));
-        world_text::setTextOf(object().find(row + "/keys/label", expect(*this)).get(), labels(settings->bindings().controls(b, ControlDevice::Key)));
-        world_text::setTextOf(object().find(row + "/pad/label", expect(*this)).get(), labels(settings->bindings().controls(b, ControlDevice::Pad)));
+        const auto keys = object().find(row + "/keys/label", expect(*this));
+        const auto pad = object().find(row + "/pad/label", expect(*this));
+        world_text::setTextOf(keys.get(), labels(settings->bindings().controls(b, ControlDevice::Key)));
+        world_text::setTextOf(pad.get(), labels(settings->bindings().controls(b, ControlDevice::Pad)));
     }
 }
 

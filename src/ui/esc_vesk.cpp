@@ -155,7 +155,9 @@ void esc_vesk::returnToTitle()
         if (auto esc = world().find<esc_vesk>("esc", expect(*this))) esc->ending = false;
     }
     startTitleMusic();
-    if (auto story = world().find<loadStoryFull>("titleVesk", expect(*this))) story->startSequence(story->waitNpop(), "waitNpop");
+    if (auto story = world().find<loadStoryFull>("titleVesk", expect(*this))) {
+        story->startSequence(story->waitNpop(), "waitNpop");
+    }
 }
 
 void esc_vesk::clearHearts()
