@@ -140,9 +140,7 @@ void MoveByPad::openExitDoor(SceneObject& goal)
     if (auto* renderer = goal.get<SpriteRenderer>()) renderer->setSprite(outdoorBt2);
     disableController();
     markEscEnding();
-    if (SceneObject* music = world().find("bgm")) {
-        if (auto* source = music->get<AudioSource>()) source->stop();
-    }
+    if (auto music = world().find<AudioSource>("bgm", expect(*this))) music->stop();
     inEnding = true;
     startSequence(ending(), "ending");
     world().store().setInt("clearN", saturatingAdd(world().store().getInt("clearN"), 1));
@@ -171,8 +169,8 @@ void MoveByPad::winCharacter(SceneObject& goal)
     }
     world().time().setTimeScale(1);
     if (AudioSource* source = cameraSource()) source->playOneShot(pangmus);
-    if (SceneObject* holder = world().find("fieldObjs")) {
-        if (SceneObject* fireworks = holder->findChild("Fireworks_gam_round")) {
+    if (auto holder = world().find<SceneObject>("fieldObjs", expect(*this))) {
+        if (auto fireworks = holder->find<SceneObject>("Fireworks_gam_round", expect(*this))) {
             fireworks->setActive(true);
             if (auto* particles = fireworks->get<ParticleSystem>()) particles->emissionEnabled = !fx::reducedFlashing(world());
         }
@@ -194,15 +192,15 @@ void MoveByPad::winCharacter(SceneObject& goal)
 
 void MoveByPad::showStarRow()
 {
-    SceneObject* row = world().find("starget");
+    auto row = world().find<SceneObject>("starget", expect(*this));
     if (!row) return;
-    stargett = row->ref();
+    stargett = row;
     for (UiImage* image : row->getAllInChildren<UiImage>()) world().destroy(image->object());
     SceneObject* star = stargetstar.get();
     if (!star) return;
     for (int n = 1; n <= stn; ++n) {
         // The spacing is in the row's own units, so a scaled row scales the stars and their spacing alike.
-        world().instantiate(*star, {row->transformPoint({-starSpacing * static_cast<float>(n), 0, 0}), object().rotation(), row});
+        world().instantiate(*star, {row->transformPoint({-starSpacing * static_cast<float>(n), 0, 0}), object().rotation(), row.get()});
     }
 }
 
@@ -233,7 +231,7 @@ Sequence MoveByPad::ending()
     scene_child::setActive(world(), "endBlocks(Clone)", "_smoke_invokeDestroy", true, expect(*this));
     co_await waitGame(3);
 
-    if (SceneObject* blocks = world().find("endBlocks(Clone)")) {
+    if (auto blocks = world().find<SceneObject>("endBlocks(Clone)", expect(*this))) {
         for (Body2D* b : blocks->getAllInChildren<Body2D>()) b->bodyType = BodyType2D::Dynamic;
     }
     co_await waitGame(2);

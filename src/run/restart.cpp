@@ -66,20 +66,20 @@ const ClassInfo& restart::info()
 
 void restart::onCreate()
 {
-    if (SceneObject* manager = world().find("Admanager")) admng = manager->ref();
+    if (auto manager = world().find<SceneObject>("Admanager", expect(*this))) admng = manager;
     if (auto music = world().find<AudioSource>("bgm", expect(*this))) bgm = music;
-    if (SceneObject* marker = world().find("endOscr")) dnc = marker->ref();
+    if (auto marker = world().find<SceneObject>("endOscr", expect(*this))) dnc = marker;
     if (Camera* camera = Camera::main()) cameraHome_ = camera->object().position();
-    if (SceneObject* character = world().find("playerCube")) {
+    if (auto character = world().find<SceneObject>("playerCube", expect(*this))) {
         orPos = character->position();
         orQuat = character->rotation();
         orSiz = character->localScale();
     }
-    if (SceneObject* slot = world().find("setNorm")) {
+    if (auto slot = world().find<SceneObject>("setNorm", expect(*this))) {
         hd1pos = slot->position();
         hd1quat = slot->rotation();
     }
-    if (SceneObject* slot = world().find("setNormA")) {
+    if (auto slot = world().find<SceneObject>("setNormA", expect(*this))) {
         hd2pos = slot->position();
         hd2quat = slot->rotation();
     }
@@ -128,7 +128,7 @@ void restart::rrest()
     scene_child::setActive(world(), "Canvas", "result", true, expect(*this));
     MoveByPad* character = playerController();
     if (character) character->setEnabled(false);
-    if (SceneObject* row = world().find("hearts")) {
+    if (auto row = world().find<SceneObject>("hearts", expect(*this))) {
         for (UiImage* image : row->getAllInChildren<UiImage>()) world().destroy(image->object());
     }
     if (auto result = world().find<Score>("result", expect(*this))) result->rstp();
@@ -232,7 +232,7 @@ void restart::offerTurn()
 void restart::clearCourse()
 {
     for (SceneObject* chunk : world().findAllWithTag(transport::chunkTag)) world().destroy(*chunk);
-    SceneObject* basic = world().find("basic");
+    auto basic = world().find<SceneObject>("basic", expect(*this));
     if (!basic) return;
     for (const auto& child : basic->children()) {
         if (child->activeSelf()) world().destroy(*child);

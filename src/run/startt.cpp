@@ -34,7 +34,7 @@ const ClassInfo& startt::info()
 
 void startt::onCreate()
 {
-    if (SceneObject* music = world().find("bgm")) bgm = music->ref();
+    if (auto music = world().find<SceneObject>("bgm", expect(*this))) bgm = music;
     dnc = world().find<delNcre>("endOscr", expect(*this));
     fck = world().find<fcheck>("fcheck", expect(*this));
 }
