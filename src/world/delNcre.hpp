@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+class MoveByPad;
+
 class delNcre : public platform::Behaviour {
 public:
     static const platform::ClassInfo& info();
@@ -55,7 +57,7 @@ public:
 private:
     void pass(platform::SceneObject& chunk);
     platform::SceneObject* placeChunk(std::size_t index, platform::Vec3 at);
-    platform::Behaviour* playerController() const;
+    platform::Ref<MoveByPad> playerController() const;
     ChunkList* stageList(int n);
     void placeEndChunk(platform::Vec3 at);
     void placeNewCharacter();

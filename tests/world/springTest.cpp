@@ -60,7 +60,7 @@ TEST_F(SpringTest, TheParentsTurnCountsForTheDirection)
     auto unit = springUnit<spring>({0, 0, 0}, 0, false);
     unit.root.setParent(&turned, false);
     unit.root.setActive(true);
-    EXPECT_EQ(SpringUnit(unit.sensor).direction(), SpringDirection::Down);
+    EXPECT_EQ(SpringUnit(unit.behaviour).direction(), SpringDirection::Down);
 }
 
 TEST_F(SpringTest, TheBounceShowsThePressedLookForAFifthOfAGameSecond)
