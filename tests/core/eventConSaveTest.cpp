@@ -104,6 +104,7 @@ TEST_F(EventConTest, SaveWithoutAStarterStillWritesTheRecords)
     state.DTsave();
     EXPECT_EQ(store().getInt("Bscore"), 50);
     EXPECT_EQ(store().getInt("km"), 1);
+    EXPECT_TRUE(logged("eventCon: expected object \"starter\" is missing"));
 }
 
 TEST_F(EventConTest, SaveFlushesTheStoreOnlyWhileTheTitleIsUp)

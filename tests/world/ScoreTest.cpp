@@ -257,6 +257,8 @@ TEST_F(ResultTest, NoReporterStillCountsTheAchievement)
     state->Bscore = 31;
     result.rstp();
     EXPECT_EQ(state->achScr, 1);
+    // A renamed reporter object shows in the log rather than vanishing silently.
+    EXPECT_TRUE(logged("Score: expected object \"starter\" is missing"));
 }
 
 } // namespace
