@@ -9,7 +9,8 @@
 // Hooks:
 //   onStart         looks up "setNormPos" and "score"
 //   onTriggerBegin  one pass (runs inside the physics step's reports)
-// Every 30th frame a pass also trims the text cache, which never stalls a frame.
+// Every 30th frame a pass also asks the world to reclaim memory it can rebuild
+// (cached texts and the like), which never stalls a frame.
 
 #include "platform/Engine.hpp"
 
