@@ -5,11 +5,11 @@
 #include "platform/audio/AudioSource.hpp"
 #include "platform/physics2d/Collider2D.hpp"
 #include "platform/physics2d/Contact2D.hpp"
-#include "platform/ui/TextHolder.hpp"
 #include "platform/ui/UiImage.hpp"
 #include "ui/CharacterIcons.hpp"
 #include "ui/uiItems.hpp"
 #include "ui/uiMiniCha.hpp"
+#include "world/SceneText.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -63,9 +63,7 @@ void uiChaCheck::select(SceneObject& icon, Collider2D* collider)
     if (world().find("title") && index) {
         if (SceneObject* label = icon.findChild("block")) {
             label->setActive(true);
-            for (const auto& component : label->components()) {
-                if (auto* text = dynamic_cast<TextHolder*>(component.get())) text->setText(std::to_string(*index + 1));
-            }
+            world_text::setTextOf(label, std::to_string(*index + 1));
         }
     }
     if (auto* source = object().root().get<AudioSource>()) source->playOneShot(duk, selectVolume);

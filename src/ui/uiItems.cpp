@@ -1,9 +1,9 @@
 #include "ui/uiItems.hpp"
 
-#include "platform/ui/TextHolder.hpp"
 #include "platform/ui/UiImage.hpp"
 #include "ui/UiClick.hpp"
 #include "ui/uiChaCheck.hpp"
+#include "world/SceneText.hpp"
 
 using namespace platform;
 
@@ -45,18 +45,6 @@ void uiItems::showTitles(bool big)
     if (SceneObject* image = titleSm.get()) image->setActive(!big);
 }
 
-namespace {
-
-void setTextOf(SceneObject* object, const std::string& text)
-{
-    if (!object) return;
-    for (const auto& component : object->components()) {
-        if (auto* holder = dynamic_cast<TextHolder*>(component.get())) holder->setText(text);
-    }
-}
-
-} // namespace
-
 void uiItems::onStart()
 {
     SceneObject* holder = object().findChild("tems");
@@ -70,7 +58,7 @@ void uiItems::onStart()
             auto* image = picture ? picture->get<UiImage>() : nullptr;
             if (image && i < itemimg.size()) image->spriteAsset = itemimg[i];
             if (i < fcost.size()) {
-                setTextOf(made.findChild("fCost"), std::to_string(fcost[i]));
+                world_text::setTextOf(made.findChild("fCost"), std::to_string(fcost[i]));
             } else {
                 log().line("uiItems: item \"" + items[i] + "\" has no price in \"fcost\"; its entry shows none");
             }
