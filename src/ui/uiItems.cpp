@@ -28,11 +28,9 @@ const ClassInfo& uiItems::info()
 
 void uiItems::onCreate()
 {
-    SceneObject* big = world().find("titleVesk");
-    title = big ? big->ref() : Ref<SceneObject>{};
-    SceneObject* panel = world().find("title");
-    SceneObject* small = panel ? panel->findChild("titleVesk_sm") : nullptr;
-    titleSm = small ? small->ref() : Ref<SceneObject>{};
+    title = world().find<SceneObject>("titleVesk", expect(*this));
+    auto panel = world().find<SceneObject>("title", expect(*this));
+    titleSm = panel ? panel->find("titleVesk_sm", expect(*this)) : Ref<SceneObject>{};
 }
 
 void uiItems::onEnable() { showTitles(false); }
@@ -59,18 +57,17 @@ void setTextOf(SceneObject* object, const std::string& text)
 
 void uiItems::onStart()
 {
-    SceneObject* holder = object().findChild("tems");
-    tems = holder ? holder->ref() : Ref<SceneObject>{};
+    tems = object().find("tems", expect(*this));
+    SceneObject* holder = tems.get();
     SceneObject* entry = tempui.get();
     if (holder && entry) {
         for (std::size_t i = 0; i < items.size(); ++i) {
             SceneObject& made = world().instantiate(*entry, {holder->position(), object().rotation(), holder});
             made.setName(items[i]);
-            SceneObject* picture = made.findChild("Image");
-            auto* image = picture ? picture->get<UiImage>() : nullptr;
+            auto image = made.find<UiImage>("Image", expect(*this));
             if (image && i < itemimg.size()) image->spriteAsset = itemimg[i];
             if (i < fcost.size()) {
-                setTextOf(made.findChild("fCost"), std::to_string(fcost[i]));
+                setTextOf(made.find("fCost", expect(*this)).get(), std::to_string(fcost[i]));
             } else {
                 log().line("uiItems: item \"" + items[i] + "\" has no price in \"fcost\"; its entry shows none");
             }
@@ -116,8 +113,6 @@ void uiItems::showItem()
 
 void uiItems::previewOnSelected()
 {
-    SceneObject* checkerObject = world().find("zzonduk");
-    auto* checker = checkerObject ? checkerObject->get<uiChaCheck>() : nullptr;
-    uich = checker ? checker->ref<uiChaCheck>() : Ref<uiChaCheck>{};
-    if (checker) checker->ChanItem();
+    uich = world().find<uiChaCheck>("zzonduk", expect(*this));
+    if (uiChaCheck* checker = uich.get()) checker->ChanItem();
 }
