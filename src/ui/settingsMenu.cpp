@@ -90,8 +90,9 @@ void settingsMenu::language()
     const LanguageChoice& next = at == std::end(kLanguages) || at + 1 == std::end(kLanguages) ? kLanguages[0] : *(at + 1);
     s->setLanguage(next.code);
     if (state) state->loclang = next.code;
-    // Hidden with the title when the settings are opened from the pause overlay.
-    if (auto image = world().find<titleImg_lang>("titleVesk")) image->show();
+    // The big and the small title image, whichever is shown; a hidden one
+    // follows when it is shown again.
+    for (titleImg_lang* image : world().components<titleImg_lang>().toVector()) image->show();
     show();
 }
 

@@ -93,7 +93,7 @@ void uiChaCheck::wearItemsOf(const SceneObject& icon)
     auto marks = icon.find("itms", expect(*this));
     if (!marks) return;
     for (const auto& mark : marks->children()) {
-        if (SceneObject* item = worn->findChild(mark->name())) item->setActive(true);
+        if (auto item = worn->find(mark->name(), expect(*this))) item->setActive(true);
     }
 }
 

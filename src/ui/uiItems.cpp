@@ -106,7 +106,7 @@ void uiItems::showItem()
     const auto position = static_cast<std::size_t>(itn);
     if (itn < 0 || position >= items.size()) return;
     if (SceneObject* holder = tems.get()) {
-        if (SceneObject* entry = holder->findChild(items[position])) entry->setActive(true);
+        if (auto entry = holder->find(items[position], expect(*this))) entry->setActive(true);
     }
     cItSp = position < itemimg.size() ? itemimg[position] : Asset<SpriteAsset>{};
 }
