@@ -39,7 +39,7 @@ Sequence loadStoryFull::waitNpop()
 void loadStoryFull::strf()
 {
     cnt = 0;
-    story_panel::open();
+    story_panel::open(expect(*this));
     // A second idle chain may open the story again while the title is still hidden.
     if (auto title = world().find<SceneObject>("title")) title->setActive(false);
 }

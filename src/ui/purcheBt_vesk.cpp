@@ -43,7 +43,7 @@ void show(const Ref<SceneObject>& object, bool shown)
 void purcheBt_vesk::onStart()
 {
     cn = world().find<SceneObject>("Canvas", expect(*this));
-    SceneObject* counter = flower_counter::find();
+    SceneObject* counter = flower_counter::find(expect(*this));
     auto* text = counter ? counter->get<Text>() : nullptr;
     flowTxt = text ? text->ref<Text>() : Ref<Text>{};
 }
