@@ -3,7 +3,6 @@
 #include "core/eventCon.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/ui/UiButton.hpp"
-#include "player/PlayerLookups.hpp"
 #include "run/restart.hpp"
 #include "ui/loadStoryFull.hpp"
 #include "services/SharingBt.hpp"

@@ -6,7 +6,6 @@
 #include "platform/input/InputSystem.hpp"
 #include "platform/ui/LocalizedText.hpp"
 #include "platform/ui/UiImage.hpp"
-#include "player/PlayerLookups.hpp"
 #include "run/restart.hpp"
 #include "ui/Lifetime.hpp"
 #include "ui/bgm.hpp"
