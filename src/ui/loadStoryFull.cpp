@@ -40,5 +40,6 @@ void loadStoryFull::strf()
 {
     cnt = 0;
     story_panel::open(expect(*this));
-    if (SceneObject* title = world().find("title")) title->setActive(false);
+    // A second idle chain may open the story again while the title is still hidden.
+    if (auto title = world().find<SceneObject>("title")) title->setActive(false);
 }
