@@ -1,5 +1,6 @@
 #include "ui/settingsMenu.hpp"
 
+#include "core/TitleScreen.hpp"
 #include "core/eventCon.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/services/AddressCheck.hpp"
@@ -133,7 +134,7 @@ void settingsMenu::noteAssists()
 {
     DesktopSettings* s = settings();
     eventCon* state = eventCon::instance();
-    if (s && state && s->assisted() && !world().find("title")) state->assisted = true;
+    if (s && state && s->assisted() && !title_screen::shown(world())) state->assisted = true;
 }
 
 void settingsMenu::openFolder()

@@ -1,5 +1,6 @@
 #include "ui/uiChaCheck.hpp"
 
+#include "core/TitleScreen.hpp"
 #include "core/eventCon.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -58,7 +59,7 @@ void uiChaCheck::select(SceneObject& icon, Collider2D* collider)
     }
     icon.setLocalScale(icon.localScale() * 2.0f);
     const std::optional<int> index = character_icons::indexOf(icon.name());
-    if (world().find("title") && index) {
+    if (title_screen::shown(world()) && index) {
         if (auto label = icon.find("block", expect(*this))) {
             label->setActive(true);
             world_text::setTextOf(label.get(), std::to_string(*index + 1));
