@@ -1,5 +1,6 @@
 #include "services/bestGsrv_vesk.hpp"
 
+#include "core/TitleScreen.hpp"
 #include "core/eventCon.hpp"
 #include "platform/anim/Animator.hpp"
 #include "services/GameServiceIds.hpp"
@@ -56,7 +57,7 @@ bool bestGsrv_vesk::keptLocal(const std::string& what) const
 void bestGsrv_vesk::reggsrv(std::string name)
 {
     if (world().find("ngsrv") || keptLocal("the score \"" + name + "\"")) return;
-    if (world().find("title") && regck <= 1) {
+    if (title_screen::shown(world()) && regck <= 1) {
         if (!game_services::signedIn()) {
             game_services::activate();
             if (mWaitingForAuth) return;
@@ -74,8 +75,8 @@ void bestGsrv_vesk::reggsrv(std::string name)
         services->reportScore(state->km, tamrel::veskelin::leaderboard_long_runner,
                               [](bool) { logLine("리더보드등록 롱러너"); });
     }
-    SceneObject* button = world().find("leaderb");
-    if (auto* highlight = button ? button->get<Animator>() : nullptr) highlight->setEnabled(true);
+    // The leaderboard button is part of the title, so a score posted during a run lights nothing.
+    if (auto highlight = world().find<Animator>("leaderb")) highlight->setEnabled(true);
 }
 
 void bestGsrv_vesk::achiever(std::string ach)

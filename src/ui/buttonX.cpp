@@ -1,9 +1,9 @@
 #include "ui/buttonX.hpp"
 
+#include "core/TitleScreen.hpp"
 #include "core/eventCon.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/ui/UiButton.hpp"
-#include "player/PlayerLookups.hpp"
 #include "run/restart.hpp"
 #include "ui/loadStoryFull.hpp"
 #include "services/SharingBt.hpp"
@@ -97,7 +97,7 @@ void buttonX::disActive()
     if (backCurrentT) {
         if (const eventCon* state = eventCon::instance()) world().time().setTimeScale(state->currentT);
     }
-    if (world().find("title")) startTitleIdleTimer();
+    if (title_screen::shown(world())) startTitleIdleTimer();
     if (object().name() == "extra") {
         if (auto flow = world().find<restart>("rstWall", expect(*this))) flow->clr();
     }
