@@ -86,16 +86,12 @@ int bugBoss::hitPointsFor(int wavei, std::string_view name)
 
 void bugBoss::onCreate()
 {
-    if (SceneObject* holder = world().find("Score")) {
-        if (auto* found = holder->get<Score>()) score = found->ref<Score>();
-    }
+    if (auto found = world().find<Score>("Score", expect(*this))) score = found;
     renBoss.clear();
     for (MeshRenderer* mesh : object().getAllInChildren<MeshRenderer>()) renBoss.push_back(mesh->ref<MeshRenderer>());
     const int wavei = wave();
     if (object().root().name() == largeName && wearsGlass(wavei)) {
-        if (SceneObject* plane = object().findChild("Plane")) {
-            if (auto* mesh = plane->get<MeshRenderer>()) mesh->texture = glassHulk;
-        }
+        if (auto mesh = object().find<MeshRenderer>("Plane", expect(*this))) mesh->texture = glassHulk;
     }
     HP = hitPointsFor(wavei, object().name());
 }
@@ -117,15 +113,14 @@ void bugBoss::update()
         else if (object().name() == largeName) runAwayOnce();
         else Death();
     }
-    if (SceneObject* wing = object().findChild("Plane/Joint_2_2/bugWing")) {
+    if (auto wing = object().find<SceneObject>("Plane/Joint_2_2/bugWing", expect(*this))) {
         wing->setActive(object().position().y >= wingHeight);
     }
 }
 
 void bugBoss::onPointerDown()
 {
-    SceneObject* player = world().findWithTag("Player");
-    const bugPlayerHealth* health = player ? player->get<bugPlayerHealth>() : nullptr;
+    const auto health = bugPlayerHealth::onPlayer(world(), expect(*this));
     if (!health || health->health <= 0) return;
     startSequence(bugFlick(), "bugFlick");
     const Vec3 at = object().position() + bossEffectPosition;
@@ -256,7 +251,5 @@ void bugBoss::placeEffect(const Ref<SceneObject>& effect, Vec3 at)
 
 void bugBoss::tintPlane(Color colour)
 {
-    if (SceneObject* plane = object().findChild("Plane")) {
-        if (auto* mesh = plane->get<MeshRenderer>()) mesh->color = colour;
-    }
+    if (auto mesh = object().find<MeshRenderer>("Plane", expect(*this))) mesh->color = colour;
 }

@@ -21,8 +21,7 @@ const ClassInfo& bugGameOver::info()
 
 void bugGameOver::onStart()
 {
-    const SceneObject* holder = world().find("Score");
-    const Score* score = holder ? holder->get<Score>() : nullptr;
+    const auto score = world().find<Score>("Score", expect(*this));
     points = score ? std::max(0, score->score) : 0;
     Store& store = world().store();
     best = std::max(store.getInt(bestKey), points);

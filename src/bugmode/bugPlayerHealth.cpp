@@ -73,17 +73,26 @@ const ClassInfo& bugPlayerHealth::info()
     return info;
 }
 
+Ref<bugPlayerHealth> bugPlayerHealth::onPlayer(const World& world, const Lookup& lookup)
+{
+    constexpr std::string_view tag = "Player";
+    SceneObject* player = world.findWithTag(tag);
+    if (player) {
+        if (auto* found = player->get<bugPlayerHealth>()) return found->ref<bugPlayerHealth>();
+    }
+    if (lookup.expected) reportLookupMiss(world, lookup, nullptr, "tagged " + std::string(tag), "bugPlayerHealth", player != nullptr);
+    return {};
+}
+
 void bugPlayerHealth::onCreate()
 {
     health = startHealth;
-    if (SceneObject* bar = world().find("HealthBar")) {
-        if (auto* renderer = bar->get<SpriteRenderer>()) {
-            healthBar = renderer->ref<SpriteRenderer>();
-            healthScale = bar->localScale();
-        }
+    if (auto bar = world().find<SpriteRenderer>("HealthBar", expect(*this))) {
+        healthBar = bar;
+        healthScale = bar->object().localScale();
     }
     UpdateHealthBar();
-    if (SceneObject* camera = world().find("mainCamera")) camPo = camera->position();
+    if (auto camera = world().find<SceneObject>("mainCamera", expect(*this))) camPo = camera->position();
 }
 
 void bugPlayerHealth::onStart()
@@ -109,9 +118,7 @@ void bugPlayerHealth::UpdateHealthBar()
     } else {
         maxHp = plainMaxHp;
     }
-    if (SceneObject* frame = world().find("HealthOutline")) {
-        if (auto* renderer = frame->get<SpriteRenderer>()) renderer->setSprite(*outline);
-    }
+    if (auto frame = world().find<SpriteRenderer>("HealthOutline", expect(*this))) frame->setSprite(*outline);
 }
 
 void bugPlayerHealth::insamEftGo()
@@ -173,13 +180,13 @@ Sequence bugPlayerHealth::shakeCamera(float reach)
     if (fx::reducedFlashing(world())) reach *= 0.25f;
     for (int move = 0; move < shakeMoves; ++move) {
         Random& random = world().random();
-        if (SceneObject* camera = world().find("mainCamera")) {
+        if (auto camera = world().find<SceneObject>("mainCamera", expect(*this))) {
             const float dx = random.range(-reach, reach);
             const float dy = random.range(-reach, reach);
             camera->setPosition(camera->position() + Vec3{dx, dy, 0});
         }
         co_await waitGame(shakeStep);
-        if (SceneObject* camera = world().find("mainCamera")) camera->setPosition(camPo);
+        if (auto camera = world().find<SceneObject>("mainCamera", expect(*this))) camera->setPosition(camPo);
     }
 }
 

@@ -39,6 +39,10 @@ public:
     static constexpr float shakeStep = 0.1f;      // game seconds between camera moves
     static constexpr int shakeMoves = 3;
 
+    // The health on the object tagged "Player". A miss of an expected one (no
+    // such object, or no health on it) is logged once, as a lookup's is.
+    static platform::Ref<bugPlayerHealth> onPlayer(const platform::World& world, const platform::Lookup& lookup);
+
     float maxHp = 0;
     float health = startHealth;
     float repeatDamagePeriod = 2;

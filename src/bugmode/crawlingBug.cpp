@@ -40,8 +40,7 @@ void crawlingBug::update()
 
 void crawlingBug::onPointerDown()
 {
-    const SceneObject* player = world().findWithTag("Player");
-    const bugPlayerHealth* health = player ? player->get<bugPlayerHealth>() : nullptr;
+    const auto health = bugPlayerHealth::onPlayer(world(), expect(*this));
     if (object().destroying() || hp <= 0 || (health && health->health <= 0)) return;
     place(hurtEffect);
     if (hitSound) AudioSource::playClipAtPoint(hitSound, object().position());

@@ -44,7 +44,7 @@ const ClassInfo& explode::info()
 void explode::onStart()
 {
     if (object().name() == "bsExplode") return;
-    shakeCamera("shakeCamCannon");
+    shakeCamera(&bugPlayerHealth::shakeCamCannon, "shakeCamCannon");
     invoke("Explode", delay);
 }
 
@@ -59,7 +59,7 @@ void explode::Explode()
         enemies = inReach(*physics, "Enemies", bomb, bombRadius);
         bosses = inReach(*physics, "Boss", bomb, bombRadius);
     }
-    shakeCamera("shakeCamShotgun");
+    shakeCamera(&bugPlayerHealth::shakeCamShotgun, "shakeCamShotgun");
     for (Collider2D* collider : enemies) {
         Body2D* body = collider->attachedBody();
         if (!body) continue;
@@ -77,8 +77,7 @@ void explode::Explode()
     }
 }
 
-void explode::shakeCamera(std::string_view shake)
+void explode::shakeCamera(Sequence (bugPlayerHealth::*shake)(), const char* name)
 {
-    SceneObject* player = world().findWithTag("Player");
-    if (auto* health = player ? player->get<bugPlayerHealth>() : nullptr) health->startSequence(shake);
+    if (auto health = bugPlayerHealth::onPlayer(world(), expect(*this))) health->startSequence((health.get()->*shake)(), name);
 }

@@ -11,6 +11,7 @@
 #include "platform/Engine.hpp"
 #include "platform/audio/SoundClip.hpp"
 
+class bugPlayerHealth;
 namespace platform {
 class ParticleSystem;
 }
@@ -42,5 +43,6 @@ public:
     void onStart() override;
 
 private:
-    void shakeCamera(std::string_view shake);
+    // Starts the named shake on the player's health, named so that it ends with deactivation.
+    void shakeCamera(platform::Sequence (bugPlayerHealth::*shake)(), const char* name);
 };

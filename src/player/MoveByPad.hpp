@@ -32,9 +32,9 @@
 // inEnding is true and further stage ends are ignored.
 //
 // Calls into behaviours that other parts of the game put on named scene
-// objects (restart, fader, netNad_vesk, bestGsrv_vesk) go by class and member
-// name, each in one private function; a missing object or behaviour makes that
-// step do nothing.
+// objects (restart, fader, netNad_vesk, bestGsrv_vesk) each go through one
+// private function; a missing object or behaviour is logged once and that step
+// does nothing.
 
 #include "platform/Engine.hpp"
 #include "platform/anim/Animator.hpp"

@@ -14,8 +14,9 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/settings/DesktopSettings.hpp"
-#include "player/PlayerLookups.hpp"
 #include "player/miniItems.hpp"
+#include "run/restart.hpp"
+#include "services/netNad_vesk.hpp"
 #include "world/Score.hpp"
 
 using namespace platform;
@@ -198,6 +199,12 @@ void MoveByPad::useUpWing()
     if (auto* item = wing ? wing->get<miniItems>() : nullptr) item->ItmWing();
 }
 
-void MoveByPad::openResultScreen() { player_lookups::callOn(world().find("rstWall"), "restart", "rrest"); }
+void MoveByPad::openResultScreen()
+{
+    if (auto flow = world().find<restart>("rstWall", expect(*this))) flow->rrest();
+}
 
-void MoveByPad::grantExtraHeart() { player_lookups::callOn(world().find("netAd"), "netNad_vesk", "extHeart"); }
+void MoveByPad::grantExtraHeart()
+{
+    if (auto ads = world().find<netNad_vesk>("netAd", expect(*this))) ads->extHeart();
+}

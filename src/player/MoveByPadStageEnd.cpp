@@ -12,10 +12,11 @@
 #include "platform/physics2d/Body2D.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/SpriteRenderer.hpp"
-#include "player/PlayerLookups.hpp"
+#include "services/bestGsrv_vesk.hpp"
 #include "ui/bgm.hpp"
 #include "ui/esc_vesk.hpp"
 #include "ui/fader.hpp"
+#include "world/SceneChild.hpp"
 #include "world/SceneText.hpp"
 #include "world/Score.hpp"
 #include "world/fcheck.hpp"
@@ -33,12 +34,6 @@ constexpr float starSpacing = 12;
 constexpr int newCharacterBonus = 50;
 constexpr const char* exitDoorSprite = "minimini_endBt1";
 constexpr const char* bonusSet = "point";
-
-void setChildActive(World& world, std::string_view parent, std::string_view child, bool active)
-{
-    SceneObject* holder = world.find(parent);
-    if (SceneObject* part = holder ? holder->findChild(child) : nullptr) part->setActive(active);
-}
 
 SceneObject* firstChunk(World& world) { return world.findWithTag(transport::chunkTag); }
 } // namespace
@@ -136,8 +131,8 @@ void MoveByPad::awardStars(const char* achievement, int awardStep)
     store.setInt("starget", awardStep);
     grantExtraHeart();
     drawHeartRow();
-    if (world().find("banga")) setChildActive(world(), "eftxts", "banga", false);
-    setChildActive(world(), "Canvas", "extra", true);
+    if (world().find("banga")) scene_child::setActive(world(), "eftxts", "banga", false, expect(*this));
+    scene_child::setActive(world(), "Canvas", "extra", true, expect(*this));
 }
 
 void MoveByPad::openExitDoor(SceneObject& goal)
@@ -145,9 +140,7 @@ void MoveByPad::openExitDoor(SceneObject& goal)
     if (auto* renderer = goal.get<SpriteRenderer>()) renderer->setSprite(outdoorBt2);
     disableController();
     markEscEnding();
-    if (SceneObject* music = world().find("bgm")) {
-        if (auto* source = music->get<AudioSource>()) source->stop();
-    }
+    if (auto music = world().find<AudioSource>("bgm", expect(*this))) music->stop();
     inEnding = true;
     startSequence(ending(), "ending");
     world().store().setInt("clearN", saturatingAdd(world().store().getInt("clearN"), 1));
@@ -176,13 +169,13 @@ void MoveByPad::winCharacter(SceneObject& goal)
     }
     world().time().setTimeScale(1);
     if (AudioSource* source = cameraSource()) source->playOneShot(pangmus);
-    if (SceneObject* holder = world().find("fieldObjs")) {
-        if (SceneObject* fireworks = holder->findChild("Fireworks_gam_round")) {
+    if (auto holder = world().find<SceneObject>("fieldObjs", expect(*this))) {
+        if (auto fireworks = holder->find<SceneObject>("Fireworks_gam_round", expect(*this))) {
             fireworks->setActive(true);
             if (auto* particles = fireworks->get<ParticleSystem>()) particles->emissionEnabled = !fx::reducedFlashing(world());
         }
     }
-    setChildActive(world(), "eftxts", "banga", true);
+    scene_child::setActive(world(), "eftxts", "banga", true, expect(*this));
     disableController();
     placeScorePopUp(goal);
     world_text::setTextOf(world().find("scoreTxt(Clone)"), std::to_string(scrPoint + newCharacterBonus));
@@ -199,15 +192,15 @@ void MoveByPad::winCharacter(SceneObject& goal)
 
 void MoveByPad::showStarRow()
 {
-    SceneObject* row = world().find("starget");
+    auto row = world().find<SceneObject>("starget", expect(*this));
     if (!row) return;
-    stargett = row->ref();
+    stargett = row;
     for (UiImage* image : row->getAllInChildren<UiImage>()) world().destroy(image->object());
     SceneObject* star = stargetstar.get();
     if (!star) return;
     for (int n = 1; n <= stn; ++n) {
         // The spacing is in the row's own units, so a scaled row scales the stars and their spacing alike.
-        world().instantiate(*star, {row->transformPoint({-starSpacing * static_cast<float>(n), 0, 0}), object().rotation(), row});
+        world().instantiate(*star, {row->transformPoint({-starSpacing * static_cast<float>(n), 0, 0}), object().rotation(), row.get()});
     }
 }
 
@@ -235,10 +228,10 @@ Sequence MoveByPad::ending()
     world().time().setTimeScale(1);
     const Object fader = canvasChild<SceneObject>("fader");
     if (SceneObject* f = fader.get()) f->setActive(true);
-    setChildActive(world(), "endBlocks(Clone)", "_smoke_invokeDestroy", true);
+    scene_child::setActive(world(), "endBlocks(Clone)", "_smoke_invokeDestroy", true, expect(*this));
     co_await waitGame(3);
 
-    if (SceneObject* blocks = world().find("endBlocks(Clone)")) {
+    if (auto blocks = world().find<SceneObject>("endBlocks(Clone)", expect(*this))) {
         for (Body2D* b : blocks->getAllInChildren<Body2D>()) b->bodyType = BodyType2D::Dynamic;
     }
     co_await waitGame(2);
@@ -247,18 +240,17 @@ Sequence MoveByPad::ending()
     co_await waitGame(7);
 
     startEndingMusic();
-    setChildActive(world(), "ending", "ending1", true);
+    scene_child::setActive(world(), "ending", "ending1", true, expect(*this));
     startFade(Fade::Out, 2.0f);
     co_await waitGame(3);
 
     if (SceneObject* f = fader.get()) f->setActive(false);
-    setChildActive(world(), "ending", "ending2", true);
+    scene_child::setActive(world(), "ending", "ending2", true, expect(*this));
 }
 
 void MoveByPad::reportAchievement(const std::string& name)
 {
-    Behaviour* reporter = player_lookups::behaviourOn(world().find("starter"), "bestGsrv_vesk");
-    if (reporter) reporter->callOperation("achiever", name);
+    if (auto reporter = world().find<bestGsrv_vesk>("starter", expect(*this))) reporter->achiever(name);
 }
 
 void MoveByPad::markEscEnding()

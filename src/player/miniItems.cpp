@@ -31,8 +31,8 @@ const ClassInfo& miniItems::info()
 
 void miniItems::onStart()
 {
-    SceneObject* player = world().findWithTag("Player");
-    pc = player ? player->ref() : Ref<SceneObject>{};
+    pc.reset();
+    if (SceneObject* player = world().findWithTag("Player")) pc = player->ref();
     sttvesk = world().find<starter_vesk>("starter", expect(*this));
 }
 

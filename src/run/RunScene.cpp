@@ -5,12 +5,6 @@
 
 namespace run_scene {
 
-void setChildActive(std::string_view parent, std::string_view child, bool active)
-{
-    platform::SceneObject* holder = platform::world().find(parent);
-    if (platform::SceneObject* found = holder ? holder->findChild(child) : nullptr) found->setActive(active);
-}
-
 void stopFireworks()
 {
     // Fireworks play only after a clear.

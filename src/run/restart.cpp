@@ -16,6 +16,7 @@
 #include "services/cloudRemocon.hpp"
 #include "world/Score.hpp"
 #include "world/CountedText.hpp"
+#include "world/SceneChild.hpp"
 #include "world/SceneText.hpp"
 #include "world/delNcre.hpp"
 #include "world/fcheck.hpp"
@@ -65,20 +66,20 @@ const ClassInfo& restart::info()
 
 void restart::onCreate()
 {
-    if (SceneObject* manager = world().find("Admanager")) admng = manager->ref();
+    if (auto manager = world().find<SceneObject>("Admanager", expect(*this))) admng = manager;
     if (auto music = world().find<AudioSource>("bgm", expect(*this))) bgm = music;
-    if (SceneObject* marker = world().find("endOscr")) dnc = marker->ref();
+    if (auto marker = world().find<SceneObject>("endOscr", expect(*this))) dnc = marker;
     if (Camera* camera = Camera::main()) cameraHome_ = camera->object().position();
-    if (SceneObject* character = world().find("playerCube")) {
+    if (auto character = world().find<SceneObject>("playerCube", expect(*this))) {
         orPos = character->position();
         orQuat = character->rotation();
         orSiz = character->localScale();
     }
-    if (SceneObject* slot = world().find("setNorm")) {
+    if (auto slot = world().find<SceneObject>("setNorm", expect(*this))) {
         hd1pos = slot->position();
         hd1quat = slot->rotation();
     }
-    if (SceneObject* slot = world().find("setNormA")) {
+    if (auto slot = world().find<SceneObject>("setNormA", expect(*this))) {
         hd2pos = slot->position();
         hd2quat = slot->rotation();
     }
@@ -124,14 +125,14 @@ MoveByPad* restart::playerController() const
 void restart::rrest()
 {
     if (AudioSource* music = bgm.get()) music->pause();
-    run_scene::setChildActive("Canvas", "result", true);
+    scene_child::setActive(world(), "Canvas", "result", true, expect(*this));
     MoveByPad* character = playerController();
     if (character) character->setEnabled(false);
-    if (SceneObject* row = world().find("hearts")) {
+    if (auto row = world().find<SceneObject>("hearts", expect(*this))) {
         for (UiImage* image : row->getAllInChildren<UiImage>()) world().destroy(image->object());
     }
     if (auto result = world().find<Score>("result", expect(*this))) result->rstp();
-    run_scene::setChildActive("fieldUi", "miniWho", true);
+    scene_child::setActive(world(), "fieldUi", "miniWho", true, expect(*this));
     if (character) showTeaser(*character);
     world().time().setTimeScale(1);
     if (SceneObject* pause = world().find("pause")) pause->setActive(false);
@@ -170,7 +171,7 @@ void restart::rest()
     if (const long long intersAd = remoteIntersAd(); intersAd != 0 && state && offerTestPasses()) offerTurn();
 
     for (SceneObject* panel : world().findAllWithTag("autoCloseUis")) panel->setActive(false);
-    run_scene::setChildActive("Canvas", "result", false);
+    scene_child::setActive(world(), "Canvas", "result", false, expect(*this));
     if (SceneObject* teaser = world().find("miniWho")) teaser->setActive(false);
     clearCourse();
     if (state) state->hdsSpd = startSpeed;
@@ -188,7 +189,7 @@ void restart::rest()
         const float scale = state->currentT + state->diffN;
         world().time().setTimeScale(scale > 0 ? scale : state->currentT);
     }
-    run_scene::setChildActive("pauseBts", "pause", true);
+    scene_child::setActive(world(), "pauseBts", "pause", true, expect(*this));
     resetScore();
     if (delNcre* chunks = spawner()) chunks->hdfRead();
     if (fcheck* controller = speedController()) controller->crthdspd();
@@ -231,7 +232,7 @@ void restart::offerTurn()
 void restart::clearCourse()
 {
     for (SceneObject* chunk : world().findAllWithTag(transport::chunkTag)) world().destroy(*chunk);
-    SceneObject* basic = world().find("basic");
+    auto basic = world().find<SceneObject>("basic", expect(*this));
     if (!basic) return;
     for (const auto& child : basic->children()) {
         if (child->activeSelf()) world().destroy(*child);
@@ -323,7 +324,7 @@ Sequence restart::recol()
 void restart::clr()
 {
     eventCon* state = eventCon::instance();
-    run_scene::setChildActive("Canvas", "clr", false);
+    scene_child::setActive(world(), "Canvas", "clr", false, expect(*this));
     if (!state) return;
     MoveByPad* character = playerController();
     // The last stage ends the game; closing a panel there (the star award
@@ -345,8 +346,8 @@ void restart::clr()
     }
     swapWonCharacter();
     run_scene::stopFireworks();
-    if (world().find("banga")) run_scene::setChildActive("eftxts", "banga", false);
-    if (world().find("rwdBt")) run_scene::setChildActive("eftxts", "rwdBt", false);
+    if (world().find("banga")) scene_child::setActive(world(), "eftxts", "banga", false, expect(*this));
+    if (world().find("rwdBt")) scene_child::setActive(world(), "eftxts", "rwdBt", false, expect(*this));
     for (SceneObject* chunk : world().findAllWithTag(transport::chunkTag)) {
         if (auto* mover = chunk->get<transport>()) mover->maxSpeed = startSpeed;
     }

@@ -14,10 +14,8 @@
 //   onContactBegin  the wall: a "playerCube" body ends the attempt once until the next rest
 // Time: recol waits in real seconds; everything else is immediate.
 //
-// Classes that come with later work (the lens flare, the story timer, the
-// heart row) are reached by class name, each in one private function; when
-// absent, that step does nothing. Without a remote configuration the offer
-// test is skipped.
+// An object a move relies on that is missing is logged once, and that step
+// does nothing. Without a remote configuration the offer test is skipped.
 
 #include "platform/Engine.hpp"
 #include "platform/audio/AudioSource.hpp"

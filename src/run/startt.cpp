@@ -6,10 +6,10 @@
 #include "platform/input/InputSystem.hpp"
 #include "platform/math/Saturating.hpp"
 #include "player/MoveByPad.hpp"
-#include "run/RunScene.hpp"
 #include "ui/bgm.hpp"
 #include "ui/loadStoryFull.hpp"
 #include "world/CountedText.hpp"
+#include "world/SceneChild.hpp"
 #include "world/SceneText.hpp"
 #include "world/delNcre.hpp"
 #include "world/fcheck.hpp"
@@ -34,7 +34,7 @@ const ClassInfo& startt::info()
 
 void startt::onCreate()
 {
-    if (SceneObject* music = world().find("bgm")) bgm = music->ref();
+    if (auto music = world().find<SceneObject>("bgm", expect(*this))) bgm = music;
     dnc = world().find<delNcre>("endOscr", expect(*this));
     fck = world().find<fcheck>("fcheck", expect(*this));
 }
@@ -54,9 +54,9 @@ void startt::start()
     stopTitleStory();
     if (eventCon* state = eventCon::instance()) state->markRunAssisted();
     if (auto controller = world().find<MoveByPad>("playerCube", expect(*this))) controller->setEnabled(true);
-    run_scene::setChildActive("Canvas", "stage", true);
+    scene_child::setActive(world(), "Canvas", "stage", true, expect(*this));
     world_text::setTextOf(world().find("score"), counted_text::counted("^hud_score", 0));
-    run_scene::setChildActive("Canvas", "ButtonShare", true);
+    scene_child::setActive(world(), "Canvas", "ButtonShare", true, expect(*this));
     if (delNcre* chunks = dnc.get()) {
         chunks->hdframeChan(stageToStream());
         chunks->stt = 1;
@@ -66,7 +66,7 @@ void startt::start()
         player->ingamee = true;
         player->play();
     }
-    run_scene::setChildActive("pauseBts", "pause", true);
+    scene_child::setActive(world(), "pauseBts", "pause", true, expect(*this));
     if (SceneObject* panel = object().parent()) panel->setActive(false);
     if (eventCon* state = eventCon::instance()) {
         state->sttminiN = state->miniN;

@@ -78,8 +78,8 @@ void AdManager::onStart()
         }
         adsSetUp_ = true;
     }
-    if (SceneObject* basic = world().find("basic")) basi = basic->ref();
-    if (SceneObject* canvas = world().find("Canvas")) cvs = canvas->ref();
+    if (auto basic = world().find<SceneObject>("basic", expect(*this))) basi = basic;
+    if (auto canvas = world().find<SceneObject>("Canvas", expect(*this))) cvs = canvas;
 }
 
 // The slot outlives this behaviour's scene: each handler holds a checked
@@ -133,12 +133,12 @@ void AdManager::rewardShow(std::string nm)
 
 void AdManager::showNotReady()
 {
-    SceneObject* top = world().find("CanvasTop");
-    SceneObject* panel = top ? top->findChild("message_sm") : nullptr;
+    auto top = world().find<SceneObject>("CanvasTop", expect(*this));
+    if (!top) return;
+    auto panel = top->find<SceneObject>("message_sm", expect(*this));
     if (!panel) return;
     panel->setActive(true);
-    SceneObject* message = panel->findChild("messageText");
-    if (LocalizedText* text = message ? message->get<LocalizedText>() : nullptr) {
+    if (auto text = panel->find<LocalizedText>("messageText", expect(*this))) {
         text->key = "^nreadyAd";
         text->refresh();
     }
@@ -147,8 +147,7 @@ void AdManager::showNotReady()
 void AdManager::readyRwd(std::string rwds)
 {
     if (!adsSetUp_ || !rewardBasedVideo || !rewardBasedVideo->isLoaded()) return;
-    SceneObject* button = world().find(rwds);
-    if (UiButton* press = button ? button->get<UiButton>() : nullptr) press->interactable = true;
+    if (auto press = world().find<UiButton>(rwds, expect(*this))) press->interactable = true;
 }
 
 void AdManager::bosang()
@@ -157,7 +156,7 @@ void AdManager::bosang()
     eventCon* state = eventCon::instance();
     if (bName == "rwdBt_heart") {
         const SceneObject* effect = world().findTemplate("heartAdd");
-        heart_reward::grant(world(), effect, object().position(), object().rotation());
+        heart_reward::grant(*this, effect);
     } else if (bName == "rewardAd" || bName == "inters30") {
         startSequence(rwdCoin(ran), "rwdCoin");
         // The flower video's own item ("rr_reward") shows while its flowers count up.
@@ -180,26 +179,26 @@ void AdManager::bosang()
 Sequence AdManager::rwdCoin(Protected<int> n)
 {
     co_await waitReal(0.5);
-    SceneObject* basicObject = world().find("basic");
-    SceneObject* counterObject = world().find("coinN");
-    const Ref<SceneObject> basic = basicObject ? basicObject->ref() : Ref<SceneObject>{};
-    const Ref<Text> counter = counterObject && counterObject->get<Text>() ? counterObject->get<Text>()->ref<Text>() : Ref<Text>{};
+    const Ref<SceneObject> basic = world().find<SceneObject>("basic", expect(*this));
+    const Ref<Text> counter = world().find<Text>("coinN", expect(*this));
     if (SceneObject* gem = world().findTemplate("rr_gem_rwd")) rwdcoi = gem->ref();
     while (n > 0) {
         SceneObject* effect = nullptr;
         SceneObject* parent = basic.get();
         if (SceneObject* gem = rwdcoi.get(); gem && parent) {
             if (Camera* camera = Camera::main()) {
-                if (SceneObject* spot = world().find("itemObInstPo")) {
+                if (auto spot = world().find<SceneObject>("itemObInstPo", expect(*this))) {
                     effect = &world().instantiate(*gem, {spot->position(), camera->object().rotation(), parent});
                 }
-            } else if (SceneObject* spot = world().find("uiObjPosi")) {
+            } else if (auto spot = world().find<SceneObject>("uiObjPosi", expect(*this))) {
                 effect = &world().instantiate(*gem, {spot->position() + Vec3{0, -0.5f, -3}, object().rotation(), parent});
                 if (SceneObject* first = effect->child(0)) first->setLayer(overUiLayer);
             }
         }
-        SceneObject* gemChild = effect ? effect->findChild("gem") : nullptr;
-        if (Animator* animator = gemChild ? gemChild->get<Animator>() : nullptr) animator->setTrigger("get");
+        // The gem's "get" animation is optional: the shipped gem is a still sprite.
+        if (effect) {
+            if (auto animator = effect->find<Animator>("gem")) animator->setTrigger("get");
+        }
         if (Text* text = counter.get()) {
             const std::optional<int> shown = number_text::parseInt(text->text());
             if (!shown) {
@@ -216,7 +215,7 @@ Sequence AdManager::rwdCoin(Protected<int> n)
 Sequence AdManager::bosangEft(std::string nm)
 {
     const bool overUi = world().find("overUiCamera") != nullptr;
-    if (SceneObject* spot = world().find(overUi ? "uiObjPosi" : "itemObInstPo")) uiobposi = spot->position();
+    if (auto spot = world().find<SceneObject>(overUi ? "uiObjPosi" : "itemObInstPo", expect(*this))) uiobposi = spot->position();
     co_await endOfFrame();
     const std::size_t cut = nm.find('A');
     if (cut == std::string::npos) co_return;
@@ -241,5 +240,5 @@ Sequence AdManager::bosangEft(std::string nm)
     copy.setName("objitemui");
     copy.setTag("Untagged");
     if (overUi) setLayerDeep(copy, overUiLayer);
-    if (SceneObject* sparkle = copy.findChild("ptc")) sparkle->setActive(true);
+    if (auto sparkle = copy.find<SceneObject>("ptc", expect(*this))) sparkle->setActive(true);
 }

@@ -8,17 +8,20 @@ using namespace platform;
 
 namespace heart_reward {
 
-void grant(World& world, const SceneObject* effect, Vec3 position, Quat rotation)
+void grant(const Behaviour& granter, const SceneObject* effect)
 {
+    World& world = granter.world();
     if (SceneObject* offer = world.find("rwdBt")) offer->setActive(false);
     if (world.find("title") || world.find("banga")) {
-        SceneObject* row = world.find("hearts");
-        if (hearts* heartRow = row ? row->get<hearts>() : nullptr) heartRow->heartV();
+        if (auto row = world.find<hearts>("hearts", expect(granter))) row->heartV();
     }
     if (eventCon* state = eventCon::instance()) state->vad = 1;
-    if (SceneObject* canvas = world.find("Canvas"); canvas && effect) world.instantiate(*effect, {position, rotation, canvas});
-    SceneObject* wall = world.find("rstWall");
-    if (restart* flow = wall ? wall->get<restart>() : nullptr) flow->rest();
+    if (effect) {
+        if (auto canvas = world.find<SceneObject>("Canvas", expect(granter))) {
+            world.instantiate(*effect, {granter.object().position(), granter.object().rotation(), canvas.get()});
+        }
+    }
+    if (auto flow = world.find<restart>("rstWall", expect(granter))) flow->rest();
 }
 
 } // namespace heart_reward

@@ -86,7 +86,7 @@ Sequence SharingBt::ShareScreenshot()
 {
     isProcessing = true;
     const bool duringRun = world().find("title") == nullptr;
-    SceneObject* logo = object().findChild("titleVesk");
+    const Ref<SceneObject> logo = object().find<SceneObject>("titleVesk", expect(*this));
     if (duringRun && logo) logo->setActive(true);
     const std::vector<Ref<UiImage>> buttons = hideButtons();
     co_await endOfFrame();
@@ -95,17 +95,16 @@ Sequence SharingBt::ShareScreenshot()
     for (const Ref<UiImage>& image : buttons) {
         if (UiImage* shownAgain = image.get()) shownAgain->setEnabled(true);
     }
-    SceneObject* preview = root().findChild("ButtonSsImg");
-    if (preview) {
+    if (auto preview = root().find<SceneObject>("ButtonSsImg", expect(*this))) {
         preview->setActive(true);
-        if (SceneObject* saved = preview->findChild("saved")) saved->setActive(false);
-    }
-    SceneObject* shown = preview ? preview->findChild("Image") : nullptr;
-    if (UiImage* image = shown ? shown->get<UiImage>() : nullptr; image && !picture.empty()) {
-        auto sprite = std::make_shared<SpriteAsset>();
-        sprite->name = pictureName;
-        sprite->sprite.image = picture;
-        image->spriteAsset = {pictureName, sprite};
+        if (auto saved = preview->find<SceneObject>("saved", expect(*this))) saved->setActive(false);
+        auto image = preview->find<UiImage>("Image", expect(*this));
+        if (image && !picture.empty()) {
+            auto sprite = std::make_shared<SpriteAsset>();
+            sprite->name = pictureName;
+            sprite->sprite.image = picture;
+            image->spriteAsset = {pictureName, sprite};
+        }
     }
     if (duringRun && logo) logo->setActive(false);
     world().time().setTimeScale(0);
@@ -143,12 +142,11 @@ void SharingBt::sShot()
 // The desktop has no share sheet: the preview says where the picture is.
 void SharingBt::tellWhereSaved()
 {
-    SceneObject* preview = root().findChild("ButtonSsImg");
-    SceneObject* saved = preview ? preview->findChild("saved") : nullptr;
+    auto saved = root().find<SceneObject>("ButtonSsImg/saved", expect(*this));
     if (!saved) return;
     auto* localization = world().subsystem<Localization>();
     const std::string words = localization ? localization->resolve("^share_saved") : "Saved to";
-    world_text::setTextOf(saved, words + " " + destination);
+    world_text::setTextOf(saved.get(), words + " " + destination);
     saved->setActive(true);
 }
 

@@ -87,8 +87,8 @@ void bestGsrv_vesk::reggsrv(std::string name)
         services->reportScore(state->km, tamrel::veskelin::leaderboard_long_runner,
                               [](bool) { logLine("리더보드등록 롱러너"); });
     }
-    SceneObject* button = world().find("leaderb");
-    if (auto* highlight = button ? button->get<Animator>() : nullptr) highlight->setEnabled(true);
+    // The leaderboard button is part of the title, so a score posted during a run lights nothing.
+    if (auto highlight = world().find<Animator>("leaderb")) highlight->setEnabled(true);
 }
 
 void bestGsrv_vesk::achiever(std::string ach)

@@ -74,7 +74,7 @@ void cloudRemocon::onCreate()
     } else if (_instance.get() != this) {
         world().destroy(object());
     }
-    if (SceneObject* canvas = world().find("Canvas")) canv = canvas->ref();
+    if (auto canvas = world().find<SceneObject>("Canvas", expect(*this))) canv = canvas;
     appVcode = versionCode(applicationVersion());
     RemoteConfig* remote = services().remoteConfig;
     if (!remote) return;
@@ -108,8 +108,12 @@ void cloudRemocon::dlystt()
         intersAdAprN = remote->getLong("intersAdAprN");
         titleRateme = remote->getBool("titleRateme");
     }
-    SceneObject* title = canv.get() ? canv.get()->findChild("title") : nullptr;
-    if (SceneObject* badge = title ? title->findChild("ratemeTitle") : nullptr) {
+    // Parts of the title under the canvas this instance was made with.
+    const auto titlePart = [this](std::string_view path) -> Ref<SceneObject> {
+        if (SceneObject* canvas = canv.get()) return canvas->find<SceneObject>(path, expect(*this));
+        return {};
+    };
+    if (auto badge = titlePart("title/ratemeTitle")) {
         if (titleRateme && world().store().getInt("reqreviw") == 0) {
             badge->setActive(true);
         } else if (badge->activeSelf()) {
@@ -118,7 +122,7 @@ void cloudRemocon::dlystt()
     }
     if (remote) updatCheck = static_cast<std::int32_t>(static_cast<std::uint32_t>(remote->getLong("updatCheck")));
     if (appVcode < updatCheck) {
-        if (SceneObject* notice = title ? title->findChild("updatenewv") : nullptr) {
+        if (auto notice = titlePart("title/updatenewv")) {
             notice->setActive(true);
             if (auto* link = notice->get<buttonUrlFcm>()) link->url = store_page::address();
             if (LocalizedText* text = localizedTextIn(*notice)) {

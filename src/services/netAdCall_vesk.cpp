@@ -21,8 +21,7 @@ const ClassInfo& netAdCall_vesk::info()
 
 void netAdCall_vesk::onCreate()
 {
-    SceneObject* manager = world().find("Admanager");
-    if (AdManager* ads = manager ? manager->get<AdManager>() : nullptr) admng = ads->ref<AdManager>();
+    if (auto ads = world().find<AdManager>("Admanager", expect(*this))) admng = ads;
 }
 
 void netAdCall_vesk::onEnable()

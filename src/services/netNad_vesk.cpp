@@ -54,7 +54,7 @@ void netNad_vesk::HandleShowResult(ShowResult result)
     }
     eventCon* state = eventCon::instance();
     if (zonename == "rewardedVideo") {
-        heart_reward::grant(world(), htadd.get(), object().position(), object().rotation());
+        heart_reward::grant(*this, htadd.get());
     } else if (zonename == "rewardedVideo2" && state) {
         addSaturating(state->heartN, 2);
     }
@@ -64,8 +64,9 @@ void netNad_vesk::HandleShowResult(ShowResult result)
 void netNad_vesk::extHeart()
 {
     if (eventCon* state = eventCon::instance()) addSaturating(state->heartN, 1);
-    SceneObject* canvas = world().find("Canvas");
     SceneObject* popup = htadd.get();
-    if (!canvas || !popup) return;
-    world().instantiate(*popup, {object().position(), object().rotation(), canvas});
+    if (!popup) return;
+    if (auto canvas = world().find<SceneObject>("Canvas", expect(*this))) {
+        world().instantiate(*popup, {object().position(), object().rotation(), canvas.get()});
+    }
 }

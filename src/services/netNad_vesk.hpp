@@ -24,8 +24,8 @@ public:
     void showVideo();
     void ShowRewardedAd(std::string zone);
     // eventCon.heartN += 1, and a copy of htadd at this object's position and
-    // rotation under "Canvas" (no pop-up without a "Canvas"). The caller
-    // redraws the heart row.
+    // rotation under "Canvas" (a missing "Canvas" is logged once, and no
+    // pop-up shows). The caller redraws the heart row.
     void extHeart();
 
 private:

@@ -23,11 +23,10 @@ std::optional<int> indexOf(std::string_view iconName)
 
 int lastShown(int minilang, int characterSets) { return std::min(minilang, characterSets - 2); }
 
-void dressPlayer(int index)
+void dressPlayer(int index, const Lookup& lookup)
 {
-    SceneObject* player = world().find("playerCube");
-    auto* controller = player ? player->get<MoveByPad>() : nullptr;
-    auto* animator = player ? player->get<Animator>() : nullptr;
+    auto controller = world().find<MoveByPad>("playerCube", lookup);
+    auto animator = world().find<Animator>("playerCube", lookup);
     if (!controller || !animator) return;
     if (index < 0 || index >= static_cast<int>(controller->minis.size())) {
         log().line("character list: no animation set " + std::to_string(index) + " in \"minis\" of playerCube (" +

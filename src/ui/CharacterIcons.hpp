@@ -25,8 +25,9 @@ std::optional<int> indexOf(std::string_view iconName);
 int lastShown(int minilang, int characterSets);
 
 // Gives the animator of "playerCube" the set at `index` of its MoveByPad's
-// `minis`; an index beyond the sets is logged and skipped.
-void dressPlayer(int index);
+// `minis`; an index beyond the sets is logged and skipped, and so is a missing
+// player when the caller's lookup expects one.
+void dressPlayer(int index, const platform::Lookup& lookup);
 
 // A new image object `name` under `parent` (local placement kept), fitted into
 // the slot of item position `position` of `itemCount`, showing `sprite`.

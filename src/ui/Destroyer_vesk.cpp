@@ -121,15 +121,16 @@ void Destroyer_vesk::disActive()
 // no is remembered for good; either way the dialog stays open at "^oops".
 bool Destroyer_vesk::declineRateMe()
 {
-    LocalizedText* question = rate_me::questionText(world());
+    const Ref<LocalizedText> question = rate_me::questionText(world());
     if (!question || (question->key != rate_me::likeKey && question->key != rate_me::reviewKey)) return false;
     if (question->key == rate_me::likeKey) world().store().setInt(rate_me::neverAskKey, 1);
     rate_me::setQuestion(*question, rate_me::oopsKey);
     // The sorry is closed by one centred button of its own.
-    SceneObject* panel = world().find(rate_me::panelName);
-    lifetime::hide(panel ? panel->findChild("ye") : nullptr);
-    lifetime::hide(panel ? panel->findChild("no") : nullptr);
-    lifetime::show(panel ? panel->findChild("ok") : nullptr);
+    if (auto panel = world().find<SceneObject>(rate_me::panelName, expect(*this))) {
+        lifetime::hide(panel->find("ye", expect(*this)).get());
+        lifetime::hide(panel->find("no", expect(*this)).get());
+        lifetime::show(panel->find("ok", expect(*this)).get());
+    }
     return true;
 }
 

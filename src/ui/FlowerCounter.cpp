@@ -4,10 +4,10 @@
 
 namespace flower_counter {
 
-platform::SceneObject* find()
+platform::SceneObject* find(const platform::Lookup& lookup)
 {
-    platform::SceneObject* box = platform::world().find("flower");
-    return box ? box->findChild(name) : nullptr;
+    if (auto box = platform::world().find<platform::SceneObject>("flower", lookup)) return box->find(name, lookup).get();
+    return nullptr;
 }
 
 } // namespace flower_counter

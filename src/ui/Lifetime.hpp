@@ -1,7 +1,8 @@
 #pragma once
 // What the lifetime helpers (the destroyers, the close buttons) do to objects
 // near their own: find an ancestor, hide, detach, destroy now or after a delay
-// in game time. Every function does nothing for a missing object.
+// in game time. Every function takes what its caller found, or null, and does
+// nothing for null: whether that miss is logged is the caller's lookup's say.
 
 #include "platform/Engine.hpp"
 

@@ -6,9 +6,7 @@ using namespace platform;
 
 namespace rate_me {
 
-LocalizedText* textOf(SceneObject* object) { return object ? object->get<LocalizedText>() : nullptr; }
-
-LocalizedText* questionText(World& world) { return textOf(world.find(textName)); }
+Ref<LocalizedText> questionText(const World& world) { return world.find<LocalizedText>(textName); }
 
 void setQuestion(LocalizedText& text, const char* key)
 {

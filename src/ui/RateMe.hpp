@@ -31,10 +31,9 @@ inline constexpr const char* textName = "ratemeText";
 inline constexpr const char* neverAskKey = "reqreviw";
 inline constexpr const char* votedKey = "isvote";
 
-// The localised text of the shown "ratemeText", or nullptr.
-platform::LocalizedText* questionText(platform::World& world);
-// The localised text of `object`, or nullptr.
-platform::LocalizedText* textOf(platform::SceneObject* object);
+// The localised text of "ratemeText" while the dialog shows it; empty when
+// the dialog is closed, which is most of the time, so that is no fault.
+platform::Ref<platform::LocalizedText> questionText(const platform::World& world);
 // Sets the key and shows its text at once.
 void setQuestion(platform::LocalizedText& text, const char* key);
 

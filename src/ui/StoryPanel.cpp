@@ -7,13 +7,13 @@ using namespace platform;
 
 namespace story_panel {
 
-void open()
+void open(const Lookup& lookup)
 {
-    SceneObject* canvas = world().find("Canvas");
-    if (SceneObject* story = canvas ? canvas->findChild("story_full") : nullptr) story->setActive(true);
+    if (auto canvas = world().find<SceneObject>("Canvas", lookup)) {
+        if (auto story = canvas->find("story_full", lookup)) story->setActive(true);
+    }
     // Looked up once the panel is shown: a scene-wide lookup finds active objects only.
-    SceneObject* text = world().find("storyTxt2");
-    if (auto* move = text ? text->get<moveUi>() : nullptr) move->rstNgo();
+    if (auto move = world().find<moveUi>("storyTxt2", lookup)) move->rstNgo();
 }
 
 } // namespace story_panel

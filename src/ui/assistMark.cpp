@@ -13,5 +13,5 @@ const ClassInfo& assistMark::info()
 void assistMark::onEnable()
 {
     const eventCon* state = eventCon::instance();
-    if (SceneObject* label = object().findChild("label")) label->setActive(state && state->assisted);
+    if (auto label = object().find("label", expect(*this))) label->setActive(state && state->assisted);
 }

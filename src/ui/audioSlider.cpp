@@ -41,8 +41,9 @@ float audioSlider::mixerLevel(float level) { return level < lowestLevel ? Mixer:
 void audioSlider::onEnable()
 {
     const eventCon* state = eventCon::instance();
-    SceneObject* box = object().findChild("box");
-    if (!state || !box) return;
+    if (!state) return;
+    auto box = object().find("box", expect(*this));
+    if (!box) return;
     const std::pair<const char*, float> sliders[] = {{"soundSlider", state->soundvol}, {"musicSlider", state->musicvol}};
     for (const auto& [name, level] : sliders) {
         if (auto slider = box->find<Slider>(name, expect(*this))) slider->setValue(level);

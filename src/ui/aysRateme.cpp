@@ -16,12 +16,13 @@ const ClassInfo& aysRateme::info()
 
 void aysRateme::onEnable()
 {
-    lifetime::show(object().findChild("ye"));
-    lifetime::show(object().findChild("no"));
-    lifetime::hide(object().findChild("ok"));
+    lifetime::show(object().find("ye", expect(*this)).get());
+    lifetime::show(object().find("no", expect(*this)).get());
+    lifetime::hide(object().find("ok", expect(*this)).get());
     SceneObject* parent = object().parent();
-    SceneObject* text = parent ? parent->findChild(std::string(rate_me::yesName) + "/" + rate_me::textName) : nullptr;
-    rmt = text ? text->ref() : Ref<SceneObject>{};
-    LocalizedText* question = rate_me::textOf(text);
-    if (question && question->key != rate_me::likeKey) rate_me::setQuestion(*question, rate_me::likeKey);
+    const std::string textPath = std::string(rate_me::yesName) + "/" + rate_me::textName;
+    rmt = parent ? parent->find(textPath, expect(*this)) : Ref<SceneObject>{};
+    if (!rmt) return;
+    auto* text = rmt->get<LocalizedText>();
+    if (text && text->key != rate_me::likeKey) rate_me::setQuestion(*text, rate_me::likeKey);
 }

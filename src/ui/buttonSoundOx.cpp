@@ -27,8 +27,7 @@ Mixer* buttonSoundOx::masterMixer() const
 
 void buttonSoundOx::show(bool soundOn)
 {
-    SceneObject* picture = object().findChild("hpBoxImg");
-    if (auto* image = picture ? picture->get<UiImage>() : nullptr) image->setSprite(soundOn ? block : Pblock);
+    if (auto image = object().find<UiImage>("hpBoxImg", expect(*this))) image->setSprite(soundOn ? block : Pblock);
     if (Mixer* mixer = masterMixer()) mixer->setFloat("masterVol", soundOn ? onLevel : Mixer::kSilentDecibels);
 }
 

@@ -47,7 +47,7 @@ void buttonUrl::go()
 bool buttonUrl::askForReview()
 {
     if (object().name() != rate_me::yesName) return false;
-    LocalizedText* question = rate_me::textOf(object().findChild(rate_me::textName));
+    auto question = object().find<LocalizedText>(rate_me::textName, expect(*this));
     if (!question || question->key != rate_me::likeKey) return false;
     ui_click::playHeld(*this, &audioCl::bt1);
     rate_me::setQuestion(*question, rate_me::reviewKey);

@@ -22,5 +22,6 @@ void buttonUrlFcm::goUrl()
     links::openOrHideParent(object(), url, nullUrlCloseParent);
     world().store().setString(messageKey, "");
     world().store().setString(messageUrlKey, "");
+    // Hidden only if shown, which it mostly is not.
     lifetime::hide(world().find("checkYo"));
 }

@@ -3,24 +3,14 @@
 #include "core/eventCon.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/ui/UiButton.hpp"
-#include "player/PlayerLookups.hpp"
 #include "run/restart.hpp"
 #include "ui/loadStoryFull.hpp"
 #include "services/SharingBt.hpp"
+#include "ui/Lifetime.hpp"
 #include "ui/UiClick.hpp"
 
 using namespace platform;
-
-namespace {
-
-void hide(SceneObject* object)
-{
-    if (object) object->setActive(false);
-}
-
-Animator* animatorOf(const SceneObject* object) { return object ? object->get<Animator>() : nullptr; }
-
-} // namespace
+using lifetime::hide;
 
 const ClassInfo& buttonX::info()
 {
@@ -49,8 +39,8 @@ const ClassInfo& buttonX::info()
 void buttonX::onStart()
 {
     if (world().activeSceneName() == "mainMenu") {
-        SceneObject* box = world().find("BugSayBox");
-        hide(box ? box->findChild("bugSayAni") : nullptr);
+        // No scene has the bug's speech box yet (see the header).
+        if (SceneObject* box = world().find("BugSayBox")) hide(box->findChild("bugSayAni"));
     }
     if (tutoDelay) startDelay();
 }
@@ -81,17 +71,10 @@ void buttonX::setUsable(bool usable)
 
 void buttonX::playClick() { ui_click::playOnRoot(*this, clickX); }
 
-SceneObject* buttonX::ancestor(int levels) const
-{
-    SceneObject* up = &object();
-    for (int i = 0; i < levels && up; ++i) up = up->parent();
-    return up;
-}
-
 void buttonX::close()
 {
     if (parent) {
-        hide(ancestor(1));
+        hide(object().parent());
     } else if (root) {
         object().root().setActive(false);
     } else {
@@ -109,7 +92,7 @@ void buttonX::veskEndCong()
 {
     if (clkok != 0) return;
     playClick();
-    if (SceneObject* box = object().findChild("moveUiBox")) {
+    if (auto box = object().find("moveUiBox", expect(*this))) {
         box->setLocalPosition({box->localPosition().x, moveUiBoxY, 0});
     }
     clkok = 1;
@@ -134,8 +117,9 @@ void buttonX::disActive()
 void buttonX::disActivePlayani()
 {
     if (tgCanv && world().find(tgCanvNa)) {
-        if (Animator* title = animatorOf(world().find(tgCanvNa))) title->play("title");
-        if (Animator* story = animatorOf(world().find("storyTxt"))) story->play(story->currentState());
+        if (auto title = world().find<Animator>(tgCanvNa, expect(*this))) title->play("title");
+        // The story text is animated only in scenes that give it an animator.
+        if (auto story = world().find<Animator>("storyTxt")) story->play(story->currentState());
     }
     playClick();
     close();
@@ -143,31 +127,30 @@ void buttonX::disActivePlayani()
 
 void buttonX::buttonXclick()
 {
-    SceneObject* up = ancestor(1);
+    SceneObject* up = object().parent();
     if (parent) hide(up);
-    if (pparent) hide(ancestor(2));
-    if (ppparent) hide(ancestor(3));
+    if (pparent) hide(lifetime::ancestor(object(), 2));
+    if (ppparent) hide(lifetime::ancestor(object(), 3));
     if (root) object().root().setActive(false);
 
     // Sound is mixed in real time here, so a click plays at time scale 0 too
     // and needs no lift of the time scale.
     if (up && (up->name() == "mode" || up->name() == "credit")) {
         playClick();
-        SceneObject* box = world().find("BugSayBox");
-        if (SceneObject* bug = box ? box->findChild("bugSayAni") : nullptr) bug->setActive(true);
-        SceneObject* grand = ancestor(2);
-        hide(grand ? grand->findChild("modeBack") : nullptr);
+        // The mode and credit panels, the bug's speech box, the intro cartoon
+        // and "enterWTH" come with later work: until then these steps find nothing.
+        if (SceneObject* box = world().find("BugSayBox")) lifetime::show(box->findChild("bugSayAni"));
+        if (SceneObject* grand = lifetime::ancestor(object(), 2)) hide(grand->findChild("modeBack"));
     } else {
         if (up && up->findChild("introCartoon")) {
-            if (Animator* back = animatorOf(world().find("aniback"))) back->setEnabled(true);
+            if (auto back = world().find<Animator>("aniback")) back->setEnabled(true);
         }
         hide(world().find("enterWTH"));
         playClick();
     }
     hide(up);
     if (up && up->name() == "ButtonSsImg") {
-        SceneObject* shareButton = world().find("ButtonShare");
-        if (SharingBt* share = shareButton ? shareButton->get<SharingBt>() : nullptr) share->sShotx();
+        if (auto share = world().find<SharingBt>("ButtonShare", expect(*this))) share->sShotx();
         hide(up);
     }
 }

@@ -15,8 +15,11 @@
 // Clicks play on the audio source of the UI root, once.
 //
 // A close while "title" is shown begins one more idle count of the title
-// (loadStoryFull.waitNpop on "titleVesk"). "BugSayBox" comes with later work:
-// that step does nothing while it is missing.
+// (loadStoryFull.waitNpop on "titleVesk"). "BugSayBox", the "mode" and
+// "credit" panels, "introCartoon", "aniback" and "enterWTH" come with later
+// work: their steps do nothing while they are missing. The other objects a
+// step needs ("moveUiBox", "rstWall", "ButtonShare", the animator on
+// tgCanvNa) are expected: a miss is logged once and the step skipped.
 
 #include "platform/Engine.hpp"
 #include "platform/audio/SoundClip.hpp"
@@ -60,8 +63,6 @@ private:
     void setUsable(bool usable);
     void playClick();
     void close();
-    // The ancestor `levels` up (1 the parent), or nullptr.
-    platform::SceneObject* ancestor(int levels) const;
     void startTitleIdleTimer();
 
     bool delaying_ = false;

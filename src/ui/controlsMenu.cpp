@@ -100,8 +100,10 @@ void controlsMenu::show()
     if (!settings) return;
     for (Button b : Bindings::rebindable()) {
         const std::string row = "box/rows/" + std::string(buttonName(b));
-        world_text::setTextOf(object().findChild(row + "/keys/label"), labels(settings->bindings().controls(b, ControlDevice::Key)));
-        world_text::setTextOf(object().findChild(row + "/pad/label"), labels(settings->bindings().controls(b, ControlDevice::Pad)));
+        const auto keys = object().find(row + "/keys/label", expect(*this));
+        const auto pad = object().find(row + "/pad/label", expect(*this));
+        world_text::setTextOf(keys.get(), labels(settings->bindings().controls(b, ControlDevice::Key)));
+        world_text::setTextOf(pad.get(), labels(settings->bindings().controls(b, ControlDevice::Pad)));
     }
 }
 
@@ -111,5 +113,5 @@ void controlsMenu::setStatus(const std::string& key, const std::string& action)
     if (!texts) return;
     std::string text = texts->resolve(key);
     if (std::size_t at = text.find("{action}"); at != std::string::npos) text.replace(at, 8, texts->resolve(action));
-    world_text::setTextOf(object().findChild("box/status"), text);
+    world_text::setTextOf(object().find("box/status", expect(*this)).get(), text);
 }

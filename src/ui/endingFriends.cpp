@@ -20,7 +20,7 @@ void endingFriends::onEnable()
     const eventCon* state = eventCon::instance();
     const int last = std::clamp(state ? state->minilang : 0, 0, count - 1);
     for (int i = 0; i < count; ++i) {
-        SceneObject* friendIcon = object().findChild(std::to_string(i));
+        auto friendIcon = object().find(std::to_string(i), expect(*this));
         if (!friendIcon) continue;
         friendIcon->setActive(i <= last);
         if (auto* rect = friendIcon->get<RectTransform>()) {

@@ -6,8 +6,8 @@
 #include "platform/input/InputSystem.hpp"
 #include "platform/ui/LocalizedText.hpp"
 #include "platform/ui/UiImage.hpp"
-#include "player/PlayerLookups.hpp"
 #include "run/restart.hpp"
+#include "ui/Lifetime.hpp"
 #include "ui/bgm.hpp"
 #include "ui/buttonX.hpp"
 #include "ui/loadStoryFull.hpp"
@@ -19,22 +19,11 @@
 #include "world/delNcre.hpp"
 
 using namespace platform;
+using lifetime::hide;
 
 namespace {
 
 constexpr const char* panelTag = "UIs";
-
-void hide(SceneObject* object)
-{
-    if (object) object->setActive(false);
-}
-
-template <class T>
-T* componentOn(std::string_view name)
-{
-    SceneObject* found = world().find(name);
-    return found ? found->get<T>() : nullptr;
-}
 
 } // namespace
 
@@ -60,7 +49,7 @@ const ClassInfo& esc_vesk::info()
 
 void esc_vesk::onStart()
 {
-    if (SceneObject* found = world().find("Canvas")) oo = found->ref();
+    if (auto canvas = world().find<SceneObject>("Canvas", expect(*this))) oo = canvas;
 }
 
 void esc_vesk::update()
@@ -87,10 +76,10 @@ void esc_vesk::quit()
     switch (backState()) {
     case BackState::Panel: hide(world().findWithTag(panelTag)); break;
     case BackState::Story:
-        if (auto* close = componentOn<buttonX>("stfBg")) close->disActive();
+        if (auto close = world().find<buttonX>("stfBg", expect(*this))) close->disActive();
         break;
     case BackState::Paused:
-        if (auto* overlay = componentOn<pauseBt>(pauseBt::overlayName)) overlay->pause();
+        if (auto overlay = world().find<pauseBt>(pauseBt::overlayName, expect(*this))) overlay->pause();
         break;
     case BackState::CharacterList: closeCharacterList(); break;
     case BackState::Nothing: openSure(); break;
@@ -107,15 +96,14 @@ void esc_vesk::playClick()
 
 void esc_vesk::closeCharacterList()
 {
+    // The item preview exists only while an item is previewed.
     if (SceneObject* preview = world().find("isgo")) world().destroy(*preview);
     hide(world().find("miniminiScroll View"));
 }
 
 void esc_vesk::openSure()
 {
-    SceneObject* root = canvas();
-    SceneObject* sure = root ? root->findChild("aySure") : nullptr;
-    if (sure) {
+    if (auto sure = canvasChild("aySure")) {
         // The question says what a yes does: quit the game, or leave the run.
         if (auto text = sure->find<LocalizedText>("box/message", expect(*this))) {
             text->key = world().find("title") || ending ? "^sure_quit" : "^sure_leave";
@@ -132,6 +120,15 @@ void esc_vesk::quitApplication()
     if (auto* input = world().subsystem<InputSystem>()) input->requestQuit();
 }
 
+Ref<SceneObject> esc_vesk::canvasChild(std::string_view name) const
+{
+    SceneObject* root = canvas();
+    return root ? root->find(name, expect(*this)) : Ref<SceneObject>{};
+}
+
+// What the run shows is hidden where it is shown (a scene-wide lookup finds
+// shown objects only, so those misses are normal); what the return itself
+// needs is expected.
 void esc_vesk::returnToTitle()
 {
     if (world().find("result")) {
@@ -141,49 +138,50 @@ void esc_vesk::returnToTitle()
     for (const char* shown : {"clr", "stage", "ButtonShare"}) hide(world().find(shown));
     clearHearts();
     resetScore();
-    SceneObject* root = canvas();
-    if (SceneObject* title = root ? root->findChild("title") : nullptr) title->setActive(true);
-    if (auto* chunks = componentOn<delNcre>("endOscr")) chunks->stt = 0;
-    if (auto* flow = componentOn<restart>("rstWall")) flow->restt();
+    lifetime::show(canvasChild("title").get());
+    if (auto chunks = world().find<delNcre>("endOscr", expect(*this))) chunks->stt = 0;
+    if (auto flow = world().find<restart>("rstWall", expect(*this))) flow->restt();
     hide(world().find(pauseBt::pauseButtonName));
     hide(world().find("aySure"));
     const eventCon* state = eventCon::instance();
     if (state && state->achOk == 1) {
-        if (auto* achievements = componentOn<Animator>("achiev")) achievements->setEnabled(true);
+        if (auto achievements = world().find<Animator>("achiev", expect(*this))) achievements->setEnabled(true);
     }
-    if (auto* characters = componentOn<miniWho>("miniChaIcons")) characters->mwStart();
+    if (auto characters = world().find<miniWho>("miniChaIcons", expect(*this))) characters->mwStart();
     if (world().find("ending2")) {
         hide(world().find("ending1"));
         hide(world().find("ending2"));
-        if (auto* esc = componentOn<esc_vesk>("esc")) esc->ending = false;
+        if (auto esc = world().find<esc_vesk>("esc", expect(*this))) esc->ending = false;
     }
     startTitleMusic();
-    if (auto* story = componentOn<loadStoryFull>("titleVesk")) story->startSequence(story->waitNpop(), "waitNpop");
+    if (auto story = world().find<loadStoryFull>("titleVesk", expect(*this))) {
+        story->startSequence(story->waitNpop(), "waitNpop");
+    }
 }
 
 void esc_vesk::clearHearts()
 {
     if (eventCon* state = eventCon::instance()) state->heartN = 0;
-    SceneObject* row = world().find("hearts");
+    auto row = world().find<SceneObject>("hearts", expect(*this));
     if (!row) return;
     for (UiImage* heart : row->getAllInChildren<UiImage>(true)) {
-        if (&heart->object() != row) world().destroy(heart->object());
+        if (&heart->object() != row.get()) world().destroy(heart->object());
     }
 }
 
 void esc_vesk::resetScore()
 {
-    SceneObject* shown = world().find("score");
+    auto shown = world().find<SceneObject>("score", expect(*this));
     if (!shown) return;
     const eventCon* state = eventCon::instance();
     if (auto* points = shown->get<Score>()) points->score = 0;
-    if (state) world_text::setTextOf(shown, counted_text::counted("^hud_best_score", state->Bscore));
+    if (state) world_text::setTextOf(shown.get(), counted_text::counted("^hud_best_score", state->Bscore));
     if (auto* highlight = shown->get<Animator>()) highlight->setEnabled(false);
 }
 
 void esc_vesk::startTitleMusic()
 {
-    auto* music = componentOn<bgm>("bgm");
+    auto music = world().find<bgm>("bgm", expect(*this));
     if (!music) return;
     music->titlee = true;
     music->play();

@@ -15,6 +15,10 @@
 //
 // `ending` is set by the player at the exit door of the last stage.
 //
+// The objects a step acts on ("Canvas", "stfBg", "rstWall", "bgm", ...) are
+// expected: a miss is logged once and that step skipped. The state tests and
+// the hides of what may be shown look objects up silently.
+//
 // Hooks:
 //   onStart  oo = "Canvas", whose audio source plays the back-key click
 //   update   the keys, read from the InputSystem
@@ -23,6 +27,7 @@
 #include "platform/audio/SoundClip.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 class Animator;
@@ -62,6 +67,8 @@ public:
 
 private:
     platform::SceneObject* canvas() const { return oo.get(); }
+    // A child of "Canvas" the back key needs, shown or not; a miss is logged.
+    platform::Ref<platform::SceneObject> canvasChild(std::string_view name) const;
     void playClick();
     void closeCharacterList();
     void openSure();

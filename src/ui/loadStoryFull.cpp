@@ -39,6 +39,6 @@ Sequence loadStoryFull::waitNpop()
 void loadStoryFull::strf()
 {
     cnt = 0;
-    story_panel::open();
+    story_panel::open(expect(*this));
     if (SceneObject* title = world().find("title")) title->setActive(false);
 }

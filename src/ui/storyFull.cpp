@@ -33,6 +33,6 @@ Sequence storyFull::timecheck()
 
 void storyFull::popStrf()
 {
-    story_panel::open();
+    story_panel::open(expect(*this));
     ntime = 0;
 }

@@ -76,7 +76,7 @@ void uiChaCheck::select(SceneObject& icon, Collider2D* collider)
         log().line("uiChaCheck: \"" + icon.path() + "\" is not named by a character index; nothing selected");
         return;
     }
-    character_icons::dressPlayer(*index);
+    character_icons::dressPlayer(*index, expect(*this));
     wearItemsOf(icon);
     if (eventCon* state = eventCon::instance()) {
         state->hdframeN = *index;

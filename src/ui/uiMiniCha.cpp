@@ -47,7 +47,7 @@ void uiMiniCha::chaStt()
     if (icons && checker) icons->translate({checker->position().x - object().position().x, 0, 0});
     object().setLocalScale(pp * 2.0f);
     const int index = state->miniN;
-    character_icons::dressPlayer(index);
+    character_icons::dressPlayer(index, expect(*this));
     state->hdframeN = index;
     state->miniN = index;
 }

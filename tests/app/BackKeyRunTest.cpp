@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,6 +50,7 @@ TEST(BackKeyRun, PausesResumesAsksAndGoesBackToTheTitleThenQuitsFromIt)
     EXPECT_EQ(declined["timeScale"], 20.0);
 
     const auto title = dump("title");
+    EXPECT_EQ(missedLookups(title), std::vector<std::string>{}) << "the pause, the back key and the way back find all they need";
     EXPECT_TRUE(shown(title, "Canvas/title"));
     EXPECT_FALSE(shown(title, "Canvas/aySure"));
     EXPECT_FALSE(shown(title, "Canvas/pauseBts/pause"));

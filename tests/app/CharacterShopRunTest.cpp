@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using testing_support::objectAt;
@@ -50,6 +51,7 @@ TEST(CharacterShopRun, TheListPicksTheCharacterTheShopDressesItAndItsStageStarts
     EXPECT_TRUE(objectAt(refused, "Canvas/title/miniminiScroll View/ccbt/alreadyGi")["active"]);
 
     const auto running = dump("run");
+    EXPECT_EQ(testing_support::missedLookups(running), std::vector<std::string>{}) << "the list and the shop find all they need";
     EXPECT_EQ(objectAt(running, "Canvas/stage")["text"], "stage 3");
     EXPECT_TRUE(objectAt(running, "playerCube/itms/1")["activeSelf"]) << "the bubble is worn";
     EXPECT_FALSE(objectAt(running, "Canvas/title/miniminiScroll View")["active"]) << "gone with the title";

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -114,6 +115,7 @@ TEST(DesktopControls, TheMenusByKeyboardAloneThroughTheShopAPurchaseAndTheSettin
     EXPECT_NE(readText(run.dir() / "data" / "desktop.json").find("\"crisp\""), std::string::npos);
 
     const auto back = run.dump("back");
+    EXPECT_EQ(missedLookups(back), std::vector<std::string>{}) << "the menus find all they need";
     EXPECT_FALSE(shown(back, "Canvas/settings"));
     EXPECT_EQ(back["focus"], "Canvas/title/ButtonSettings") << "closing returned the focus where it was";
 }
@@ -141,6 +143,7 @@ TEST_F(Relaunch, RebindingRefusesToUnbindConfirmOrBackAndKeepsWhatItMade)
     EXPECT_GT(gravity(dump("rebinding_relaunch", "a_in_run")), 0) << "A no longer flips";
     EXPECT_LT(gravity(dump("rebinding_relaunch", "x_in_run")), 0) << "X, saved last launch, does";
     const auto reset = dump("rebinding_relaunch", "reset");
+    EXPECT_EQ(missedLookups(reset), std::vector<std::string>{}) << "the controls panel finds all it needs";
     EXPECT_EQ(labelOf(reset, "Canvas/controls/box/rows/Fire1/pad"), "A");
     EXPECT_EQ(labelOf(reset, "Canvas/controls/box/rows/back/keys"), "Esc");
     EXPECT_EQ(labelOf(reset, "Canvas/controls/box/rows/Fire2/keys"), "Enter, Num Enter");

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,6 +85,7 @@ TEST(MainSceneLoop, FullLoopFromTheTitleThroughLostHeartsAndStageClearsIntoTheEn
     EXPECT_EQ(savedInt(ending, "11star"), 5) << "the last stage cleared without a lost heart";
     EXPECT_EQ(objectAt(ending, "playerCube")["behaviours"]["MoveByPad"]["enabled"], false);
     const auto congrats = dump("ending_congrats");
+    EXPECT_EQ(missedLookups(congrats), std::vector<std::string>{}) << "the whole loop finds all it needs";
     EXPECT_LT(objectAt(ending, "Canvas/ending/ending2/moveUiBox")["position"][1].get<float>(),
               objectAt(congrats, "Canvas/ending/ending2/moveUiBox")["position"][1].get<float>() - 100)
         << "the first press brought the congratulation up";

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using testing_support::objectAt;
@@ -18,6 +19,7 @@ TEST(RateMeContent, YesYesOpensTheReviewPageNoIsRememberedAndTheNoticeIsUsedOnce
     const testing_support::ScenarioRun run("rate_me", "--seed 1 --lang en");
     ASSERT_EQ(run.result().exitCode, 0) << run.result().output;
     const auto dump = run.dump("rate_me");
+    EXPECT_EQ(testing_support::missedLookups(dump), std::vector<std::string>{}) << "the dialog, the links and the notice find all they need";
 
     EXPECT_EQ(dump["services"]["openedAddresses"],
               (nlohmann::json{"https://veskelin.example/review", "https://veskelin.example/update"}));

@@ -3,12 +3,14 @@
 // opens on the title; the loading scene's bar fills, then the main scene runs.
 
 #include "support/Program.hpp"
+#include "support/ScenarioRun.hpp"
 #include "support/TempDir.hpp"
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -67,6 +69,7 @@ TEST_F(StoryLaunch, AFirstLaunchTellsTheStoryAndTheNextAfterARunOpensOnTheTitle)
         << "the story text drifts up";
 
     const auto title = dump("story_look", "title");
+    EXPECT_EQ(testing_support::missedLookups(title), std::vector<std::string>{}) << "the story and the title find all they need";
     EXPECT_FALSE(shown(title, "Canvas/story_full"));
     EXPECT_TRUE(shown(title, "Canvas/title"));
     EXPECT_TRUE(shown(title, "Canvas/title/titleVesk/titleMyungE"));

@@ -5,6 +5,7 @@
 
 #include "platform/physics3d/BoxCollider3D.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include "support/CaseNames.hpp"
 
@@ -227,4 +228,27 @@ TEST_F(BugModeTest, SuperHpHealsFastForSevenSecondsWithinTheMaximum)
     seconds(6);
     EXPECT_EQ(h.health, h.maxHp);
     EXPECT_EQ(h.slT, 3);
+}
+
+// Bugs, bosses and bombs reach the player's health by its tag; a battle
+// without it writes one line per caller class, never one per tap.
+TEST_F(BugModeTest, ThePlayersHealthIsFoundByItsTagAndAMissIsLoggedOnce)
+{
+    bugPlayerHealth& found = livePlayer();
+    EXPECT_EQ(bugPlayerHealth::onPlayer(world, maybe).get(), &found);
+
+    const auto linesWith = [](const std::string& part) {
+        const auto& lines = log().lines();
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    log().clear();
+    SceneObject& decoy = other("decoy", "Player");
+    EXPECT_FALSE(bugPlayerHealth::onPlayer(world, expect(state()))) << "the newest object tagged Player has no health";
+    EXPECT_EQ(linesWith("eventCon: \"tagged Player\" has no bugPlayerHealth"), 1);
+    decoy.setTag("Untagged");
+    player.setTag("Untagged");
+    for (int tap = 0; tap < 3; ++tap) EXPECT_FALSE(bugPlayerHealth::onPlayer(world, expect(found)));
+    EXPECT_EQ(linesWith("bugPlayerHealth: expected object \"tagged Player\" is missing"), 1);
+    EXPECT_FALSE(bugPlayerHealth::onPlayer(world, maybe));
+    EXPECT_EQ(log().lines().size(), 2u) << "a lookup that may miss stays quiet";
 }

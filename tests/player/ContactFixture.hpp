@@ -1,92 +1,71 @@
 #pragma once
 // The player course of PlayerFixture plus what the contact half of the
-// controller reaches: the heart row, a main camera, enemies, and stand-ins for
-// the behaviours of other parts of the game, found by class name as the game
-// finds them. Each stand-in writes what it was asked into calls().
+// controller reaches: the heart row, a main camera, enemies, and the
+// behaviours of other parts of the game on the objects the game names: the
+// run flow on "rstWall" (its result screen "Canvas/result" shows what it was
+// asked), the heart grant on "netAd", and the achievements' reporter on
+// "starter", signed in to a local game-services platform.
 
 #include "platform/audio/AudioSource.hpp"
 #include "platform/physics2d/Contact2D.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/services/LocalGameServices.hpp"
 #include "platform/ui/UiImage.hpp"
 #include "player/PlayerFixture.hpp"
 #include "player/hearts.hpp"
+#include "run/restart.hpp"
+#include "services/GameServiceIds.hpp"
+#include "services/bestGsrv_vesk.hpp"
+#include "services/netNad_vesk.hpp"
 
+#include <set>
 #include <string>
-#include <vector>
 
 namespace player_test {
-
-inline std::vector<std::string>& calls()
-{
-    static std::vector<std::string> lines;
-    return lines;
-}
-
-// Result screen of the run flow.
-class restart : public platform::Behaviour {
-public:
-    static const platform::ClassInfo& info()
-    {
-        static const platform::ClassInfo info =
-            platform::ClassBuilder<restart>("restart").operation("rrest", &restart::rrest).build();
-        return info;
-    }
-    const platform::ClassInfo& classInfo() const override { return info(); }
-    void rrest() { calls().push_back("rrest"); }
-};
-
-// The heart grant of the secondary ad network.
-class netNad_vesk : public platform::Behaviour {
-public:
-    static const platform::ClassInfo& info()
-    {
-        static const platform::ClassInfo info =
-            platform::ClassBuilder<netNad_vesk>("netNad_vesk").operation("extHeart", &netNad_vesk::extHeart).build();
-        return info;
-    }
-    const platform::ClassInfo& classInfo() const override { return info(); }
-    void extHeart()
-    {
-        eventCon::instance()->heartN += 1;
-        calls().push_back("extHeart");
-    }
-};
-
-class bestGsrv_vesk : public platform::Behaviour {
-public:
-    static const platform::ClassInfo& info()
-    {
-        static const platform::ClassInfo info =
-            platform::ClassBuilder<bestGsrv_vesk>("bestGsrv_vesk").operation("achiever", &bestGsrv_vesk::achiever).build();
-        return info;
-    }
-    const platform::ClassInfo& classInfo() const override { return info(); }
-    void achiever(std::string name) { calls().push_back("achiever " + name); }
-};
 
 class ContactTest : public PlayerTest {
 protected:
     platform::SceneObject& row = world.createObject("hearts", &canvas);
     platform::SceneObject& heartTemplate = world.createTemplate("heart");
     platform::SceneObject& camera = world.createObject("Main Camera");
+    platform::SceneObject& resultScreen = world.createObject("result", &canvas);
+    platform::LocalGameServices gameServices{world, {}};
     int enemies = 0;
 
     ContactTest()
     {
-        calls().clear();
+        world.addSubsystem(gameServices);
+        world.services().gameServices = &gameServices;
+        resultScreen.setActive(false);
         heartTemplate.add<platform::UiImage>();
         row.add<hearts>().heart = heartTemplate.ref();
         camera.setTag("MainCamera");
         camera.add<platform::Camera>();
         camera.add<platform::AudioSource>().playOnAwake = false;
-        world.createObject("rstWall").add<restart>();
-        world.createObject("netAd").add<netNad_vesk>();
-        world.createObject("starter").add<bestGsrv_vesk>();
+        world.createObject("rstWall").add<::restart>();
+        world.createObject("netAd").add<::netNad_vesk>();
+        world.createObject("starter").add<::bestGsrv_vesk>();  // signs in, answered in a later frame
     }
+    ~ContactTest() override { world.removeSubsystem(gameServices); }
 
     eventCon& state() { return *eventCon::instance(); }
     int shownHearts() { return static_cast<int>(row.getAllInChildren<platform::UiImage>().size()); }
-    int countOf(const std::string& call) { return static_cast<int>(std::count(calls().begin(), calls().end(), call)); }
+    bool resultShown() const { return resultScreen.activeSelf(); }
+    // The star achievements reported so far, by the keys the game reports them by.
+    std::set<std::string> starAchievementsReported() const
+    {
+        namespace ids = tamrel::veskelin;
+        const std::pair<const char*, const char*> stars[] = {
+            {"3stars", ids::achievement_5stars_in_3stages},   {"5stars", ids::achievement_5stars_in_5stages},
+            {"7stars", ids::achievement_5stars_in_7stages},   {"10stars", ids::achievement_5stars_in_10stages},
+            {"12stars", ids::achievement_5stars_in_12stages},
+        };
+        std::set<std::string> keys;
+        for (const auto& [key, id] : stars) {
+            if (gameServices.achievements().contains(id)) keys.insert(key);
+        }
+        return keys;
+    }
 
     // A player in play with heartN + 1 hearts shown.
     MoveByPad& playerWithHearts(int heartN)

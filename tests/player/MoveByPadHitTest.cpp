@@ -129,9 +129,9 @@ TEST_F(ContactTest, TheKnockOutStandsStillThenOpensTheResultScreenOnce)
     frames(26);  // half a second of real time, then time scale 1
     EXPECT_EQ(world.time().timeScale(), 1);
     EXPECT_EQ(player.object().layer(), 31);
-    EXPECT_EQ(player_test::calls().size(), 0u);
+    EXPECT_FALSE(resultShown());
     frames(110);  // two seconds of play at time scale 1
-    EXPECT_EQ(countOf("rrest"), 1);
+    EXPECT_TRUE(resultShown());
 }
 
 TEST_F(ContactTest, NoResultScreenWhenOneIsAlreadyShowing)
@@ -140,7 +140,7 @@ TEST_F(ContactTest, NoResultScreenWhenOneIsAlreadyShowing)
     world.createObject("result");
     touch(player, enemy());
     frames(150);
-    EXPECT_EQ(countOf("rrest"), 0);
+    EXPECT_FALSE(resultShown());
 }
 
 namespace {

@@ -147,7 +147,7 @@ struct AwardCase {
     int starget;
     int stargetAfter;
     int heartsGained;
-    std::vector<std::string> achievements;
+    std::set<std::string> achievements;
 };
 class AwardTest : public StageEndTest, public ::testing::WithParamInterface<AwardCase> {};
 } // namespace
@@ -164,11 +164,7 @@ TEST_P(AwardTest, FiveStarMarksAwardAchievementsAndHearts)
     EXPECT_EQ(world.store().getInt("heartN"), 1 + c.heartsGained);
     EXPECT_EQ(state().heartN, 1 + c.heartsGained);  // this run gets them too
     EXPECT_EQ(shownHearts(), 2 + c.heartsGained);
-    std::vector<std::string> reported;
-    for (const std::string& call : player_test::calls()) {
-        if (call.rfind("achiever ", 0) == 0) reported.push_back(call.substr(9));
-    }
-    EXPECT_EQ(reported, c.achievements);
+    EXPECT_EQ(starAchievementsReported(), c.achievements);
     EXPECT_EQ(world.findPath("Canvas/extra")->activeSelf(), c.heartsGained > 0);
     EXPECT_EQ(p.sts, 0);
 }
@@ -192,7 +188,8 @@ TEST_F(StageEndTest, AClearWithALostHeartAwardsNothing)
     state().diffN = -0.5f;
     clearStage(p);
     EXPECT_EQ(world.store().getInt("starget"), 0);
-    EXPECT_EQ(player_test::calls().size(), 0u);
+    EXPECT_TRUE(starAchievementsReported().empty());
+    EXPECT_EQ(state().heartN, 2) << "no heart granted";
 }
 
 namespace {

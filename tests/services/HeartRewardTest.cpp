@@ -1,6 +1,7 @@
 #include "core/eventCon.hpp"
 #include "player/hearts.hpp"
 #include "services/HeartReward.hpp"
+#include "services/netNad_vesk.hpp"
 #include "support/TestWorld.hpp"
 
 using namespace platform;
@@ -32,11 +33,15 @@ TEST_F(HeartRewardTest, RedrawsTheRowOnlyOverTheTitleOrTheBanner)
         auto& offer = fresh.createObject("rwdBt", &canvas);
         if (c.screen) fresh.createObject(c.screen, &canvas);
         auto& effect = fresh.createTemplate("heartAdd");
-        heart_reward::grant(fresh, &effect, {1, 2, 0}, {});
+        auto& granter = fresh.createObject("netAd").add<netNad_vesk>();
+        granter.object().setPosition({1, 2, 0});
+        heart_reward::grant(granter, &effect);
         EXPECT_EQ(static_cast<int>(row.object().childCount()), c.hearts) << (c.screen ? c.screen : "course");
         EXPECT_FALSE(offer.activeSelf());
         EXPECT_EQ(state.vad, 1);
-        EXPECT_NE(canvas.findChild("heartAdd(Clone)"), nullptr) << "the effect goes under the canvas";
+        const SceneObject* placed = canvas.findChild("heartAdd(Clone)");
+        ASSERT_NE(placed, nullptr) << "the effect goes under the canvas";
+        EXPECT_EQ(placed->position(), (Vec3{1, 2, 0})) << "at the granter's place";
     }
     world.makeCurrent();
 }

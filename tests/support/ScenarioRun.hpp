@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -60,6 +61,20 @@ inline bool hasObject(const nlohmann::json& dump, const std::string& path)
         if (o["path"] == path) return true;
     }
     return false;
+}
+
+// The log lines, up to the dump, of lookups that missed an object their
+// caller expects: normal play writes none, so a renamed object shows here.
+inline std::vector<std::string> missedLookups(const nlohmann::json& dump)
+{
+    std::vector<std::string> missed;
+    for (const auto& line : dump["log"]) {
+        const std::string text = line.get<std::string>();
+        if (text.find("expected object") != std::string::npos || text.find("\" has no ") != std::string::npos) {
+            missed.push_back(text);
+        }
+    }
+    return missed;
 }
 
 inline bool shown(const nlohmann::json& dump, const std::string& path) { return objectAt(dump, path).value("active", false); }

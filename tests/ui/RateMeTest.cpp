@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,34 @@ TEST_F(RateMeTest, ReopeningAfterOopsStartsOver)
     EXPECT_TRUE(yes.activeSelf());
     EXPECT_TRUE(no.activeSelf());
     EXPECT_FALSE(ok.activeSelf());
+}
+
+// A part of the dialog renamed in the scene is named in the log, once per
+// class that needs it, and the step is skipped; the rest of the dialog works.
+TEST_F(RateMeTest, ARenamedPartOfTheDialogIsLoggedOnceByEachClassThatNeedsIt)
+{
+    const auto linesWith = [](const std::string& part) {
+        const auto& lines = log().lines();
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    ok.setName("okay");
+    log().clear();
+    for (int round = 0; round < 2; ++round) {
+        dialog.setActive(false);
+        dialog.setActive(true);
+        answer('n');
+        EXPECT_EQ(question(), "^oops");
+        EXPECT_FALSE(yes.activeSelf());
+        EXPECT_TRUE(dialog.activeSelf());
+    }
+    EXPECT_EQ(linesWith("aysRateme: expected object \"rateme/aysRateme/ok\" is missing"), 1);
+    EXPECT_EQ(linesWith("Destroyer_vesk: expected object \"rateme/aysRateme/ok\" is missing"), 1);
+
+    text.setName("question");
+    dialog.setActive(false);
+    dialog.setActive(true);
+    EXPECT_EQ(panel.get<aysRateme>()->rmt.get(), nullptr);
+    EXPECT_EQ(linesWith("aysRateme: expected object \"rateme/ratemepop/ratemeText\" is missing"), 1);
 }
 
 TEST_F(RateMeTest, TheCloserActsAsAPlainCloseWhenTheDialogIsHidden)

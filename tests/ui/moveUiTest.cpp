@@ -85,7 +85,7 @@ TEST_F(Drift, ARestartReplacesTheRunningDrift)
 // frame, before the drift's own first frame.
 TEST_F(StoryTest, TheFirstOpeningDriftsOnce)
 {
-    story_panel::open();
+    story_panel::open(platform::maybe);
     frames();
     const float from = text.localPosition().y;
     seconds(1);
