@@ -1,14 +1,16 @@
 #include "core/eventCon.hpp"
 
+#include "core/TitleScreen.hpp"
 #include "platform/math/Saturating.hpp"
 #include "platform/services/Analytics.hpp"
 #include "platform/settings/DesktopSettings.hpp"
 #include "platform/services/Locale.hpp"
-#include "platform/ui/TextHolder.hpp"
 #include "platform/audio/AudioSystem.hpp"
+#include "services/bestGsrv_vesk.hpp"
 #include "ui/FlowerCounter.hpp"
 #include "ui/audioSlider.hpp"
 #include "ui/buttonSoundOx.hpp"
+#include "world/SceneText.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -167,7 +169,8 @@ float savedLevel(const platform::Store& store, const std::string& key)
 
 void eventCon::onCreate()
 {
-    if (auto* canvas = world().find("Canvas")) cvs = canvas->ref();
+    // The bug battle scene has no "Canvas"; its own game state goes without one.
+    if (auto canvas = world().find<platform::SceneObject>("Canvas")) cvs = canvas;
 
     // An instance registered early through instance() must survive loads too.
     if (!_instance || _instance.get() == this) {
@@ -259,14 +262,7 @@ void eventCon::onStart()
     // The sound toggle shows only on the title.
     if (auto sound = world().find<buttonSoundOx>("ButtonSoundOx")) sound->refresh();
 
-    if (auto* text = flower_counter::find()) {
-        for (const auto& component : text->components()) {
-            if (auto* holder = dynamic_cast<platform::TextHolder*>(component.get())) {
-                holder->setText(std::to_string(flowerN));
-                break;
-            }
-        }
-    }
+    world_text::setTextOf(flower_counter::find(), std::to_string(flowerN));
 
     tuto = store.getInt("tuto");
 }
@@ -300,7 +296,7 @@ void eventCon::DTsave()
     }
 
     // On the title nothing else will save soon; elsewhere the platform's own flush does.
-    if (world().find("title")) world().flushStore();
+    if (title_screen::shown(world())) world().flushStore();
 
     logUsage();
 }
@@ -313,11 +309,7 @@ void eventCon::markRunAssisted()
 
 void eventCon::reportScore(const char* leaderboard)
 {
-    auto* starter = world().find("starter");
-    if (!starter) return;
-    if (platform::Behaviour* reporter = starter->componentNamed("bestGsrv_vesk")) {
-        reporter->callOperation("reggsrv", std::string(leaderboard));
-    }
+    if (auto reporter = world().find<bestGsrv_vesk>("starter", platform::expect(*this))) reporter->reggsrv(leaderboard);
 }
 
 void eventCon::logUsage()
@@ -402,8 +394,8 @@ void eventCon::changeEvent(std::string result)
 platform::Sequence eventCon::delay()
 {
     co_await platform::waitGame(0.001);
-    if (auto* menu = world().find("menu")) {
-        if (auto* child = menu->findChild(result1)) child->setActive(true);
+    if (auto menu = world().find<platform::SceneObject>("menu", platform::expect(*this))) {
+        if (auto child = menu->find<platform::SceneObject>(result1, platform::expect(*this))) child->setActive(true);
     }
 }
 

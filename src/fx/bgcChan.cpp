@@ -4,7 +4,7 @@
 #include "fx/lensFlareCon.hpp"
 #include "platform/physics2d/Contact2D.hpp"
 #include "platform/render/Camera.hpp"
-#include "platform/render/RenderSystem.hpp"
+#include "platform/render/SceneLook.hpp"
 #include "player/hearts.hpp"
 #include "world/Score.hpp"
 #include "world/delNcre.hpp"
@@ -20,19 +20,6 @@ Color blend(Color from, Color to, float by)
     const float k = std::clamp(by, 0.0f, 1.0f);
     return {from.r + (to.r - from.r) * k, from.g + (to.g - from.g) * k, from.b + (to.b - from.b) * k,
             from.a + (to.a - from.a) * k};
-}
-
-template <class T>
-Ref<T> behaviourOf(const World& world, std::string_view name)
-{
-    SceneObject* holder = world.find(name);
-    T* found = holder ? holder->get<T>() : nullptr;
-    return found ? found->template ref<T>() : Ref<T>();
-}
-
-void setChildActive(SceneObject* parent, std::string_view child, bool active)
-{
-    if (SceneObject* found = parent ? parent->findChild(child) : nullptr) found->setActive(active);
 }
 } // namespace
 
@@ -60,14 +47,15 @@ const ClassInfo& bgcChan::info()
 
 void bgcChan::onCreate()
 {
-    bgcChann = behaviourOf<bgcChan>(world(), "bgc");
-    dnc = behaviourOf<delNcre>(world(), "endOscr");
-    hts = behaviourOf<hearts>(world(), "hearts");
+    bgcChann = world().find<bgcChan>("bgc", expect(*this));
+    dnc = world().find<delNcre>("endOscr", expect(*this));
+    // The hearts are hidden on the title; no heart is offered there.
+    hts = world().find<hearts>("hearts");
 }
 
 void bgcChan::onStart()
 {
-    cambg = behaviourOf<Camera>(world(), "Camera_bg");
+    cambg = world().find<Camera>("Camera_bg", expect(*this));
     if (Camera* background = cambg.get()) {
         orCol = background->backgroundColor;
     } else if (Camera* eye = Camera::main()) {
@@ -80,8 +68,9 @@ void bgcChan::onStart()
 void bgcChan::showClouds()
 {
     if (object().name() != "cloudss") return;
-    Ref<Score> altitude = behaviourOf<Score>(world(), "altitude");
-    if (altitude && altitude->alti > cloudsFrom && altitude->alti < cloudsTo) setChildActive(&object(), "clouds", true);
+    // The altitude is hidden on the title, where no clouds show.
+    Ref<Score> altitude = world().find<Score>("altitude");
+    if (altitude && altitude->alti > cloudsFrom && altitude->alti < cloudsTo) showChild(&object(), "clouds");
 }
 
 void bgcChan::offerHeart()
@@ -89,10 +78,10 @@ void bgcChan::offerHeart()
     if (object().name() != "setNorm(Clone)" || !heartOfferDue()) return;
     Random& random = world().random();
     if (random.range(0, 2) != 0) return;
-    setChildActive(&object(), random.range(0, 2) == 0 ? "itemHeart1" : "itemHeart", true);
+    showChild(&object(), random.range(0, 2) == 0 ? "itemHeart1" : "itemHeart");
     // The heart stays where it is while the chunk moves on.
     SceneObject* heart = world().findWithTag("hp");
-    if (SceneObject* basic = world().find("basic"); heart && basic) heart->setParent(basic, true);
+    if (auto basic = world().find<SceneObject>("basic", expect(*this)); heart && basic) heart->setParent(basic.get(), true);
 }
 
 // Only during a run, after its first chunks, for a player who has lost more
@@ -119,7 +108,7 @@ void bgcChan::onTriggerBegin(const Contact2D& contact)
         startSequence(chc(), "chc");
         // No sun in a night sky: the flare fades with the light.
         const float light = 0.299f * chanc.r + 0.587f * chanc.g + 0.114f * chanc.b;
-        Ref<lensFlareCon> flare = behaviourOf<lensFlareCon>(world(), "Camera_bg");
+        Ref<lensFlareCon> flare = world().find<lensFlareCon>("Camera_bg", expect(*this));
         if (flare && light < nightLight) flare->smdoff();
     }
 }
@@ -127,21 +116,21 @@ void bgcChan::onTriggerBegin(const Contact2D& contact)
 void bgcChan::stageEvent(int stage)
 {
     if (stage == flyerBalloonStage) {
-        setChildActive(world().find("fieldObjs"), "objFlyerBaloon", true);
+        showChild(world().find<SceneObject>("fieldObjs", expect(*this)).get(), "objFlyerBaloon");
     } else if (stage == flyerCraneStage) {
-        setChildActive(world().find("fieldObjs"), "objFlyerHak", true);
+        showChild(world().find<SceneObject>("fieldObjs", expect(*this)).get(), "objFlyerHak");
     } else if (stage == cloudBackStage) {
         placeCloudBack();
         startSequence(chc(), "chc");
-        Ref<lensFlareCon> flare = behaviourOf<lensFlareCon>(world(), "Camera_bg");
-        if (flare) flare->rbright();
+        if (auto flare = world().find<lensFlareCon>("Camera_bg", expect(*this))) flare->rbright();
     }
 }
 
 void bgcChan::placeCloudBack()
 {
     const SceneObject* backdrop = cloudBack.get();
-    if (!backdrop || world().find("cloudBack(Clone)")) return;
+    // One backdrop at a time: a second pass on stage 6 finds it in place.
+    if (!backdrop || world().find<SceneObject>("cloudBack(Clone)")) return;
     world().instantiate(*backdrop, {.position = cloudBackAt, .rotation = object().rotation()});
 }
 
@@ -159,18 +148,22 @@ Sequence bgcChan::chc()
         if (!camera) co_return;
         t += step;
         camera->backgroundColor = blend(camera->backgroundColor, chanc, t);
-        if (auto* render = world().subsystem<RenderSystem>()) {
-            Color& fog = render->settings().fogColor;
-            fog = {camera->backgroundColor.r, camera->backgroundColor.g, camera->backgroundColor.b, fog.a};
-        }
+        scene_look::tintFog(world(), camera->backgroundColor);
         co_await nextFrame();
     }
     nowc = chanc;
 }
 
+void bgcChan::showChild(const SceneObject* parent, std::string_view child) const
+{
+    if (!parent) return;
+    if (auto found = parent->find<SceneObject>(child, expect(*this))) found->setActive(true);
+}
+
 void bgcChan::cloudBackStop()
 {
-    if (SceneObject* backdrop = world().find("cloudBack(Clone)")) {
+    // Stopped before stage 6 placed it, there is none yet.
+    if (auto backdrop = world().find<SceneObject>("cloudBack(Clone)")) {
         for (ranScaleNgo* cloud : backdrop->getAllInChildren<ranScaleNgo>(true)) cloud->endCre = true;
     }
     if (bgcChan* home = bgcChann.get()) {

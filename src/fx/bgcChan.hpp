@@ -74,4 +74,5 @@ private:
     bool heartOfferDue() const;
     void stageEvent(int stage);
     void placeCloudBack();
+    void showChild(const platform::SceneObject* parent, std::string_view child) const;
 };

@@ -18,7 +18,6 @@ void particleSound::update()
 {
     const auto* particles = object().get<ParticleSystem>();
     if (!particles || particles->particleCount() <= _numberOfParticles) return;
-    SceneObject* canvas = world().find("Canvas");
-    if (auto* source = canvas ? canvas->get<AudioSource>() : nullptr) source->playOneShot(ptcsound);
+    if (auto source = world().find<AudioSource>("Canvas", expect(*this))) source->playOneShot(ptcsound);
     _numberOfParticles = particles->particleCount();
 }

@@ -1,5 +1,6 @@
 #include "player/MoveByPad.hpp"
 
+#include "core/TitleScreen.hpp"
 #include "core/eventCon.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/input/InputSystem.hpp"
@@ -148,7 +149,7 @@ void MoveByPad::onCreate()
     scr = scoree = world().find<Score>("score");
     clr = canvasChild<SceneObject>("clr");
 
-    const bool onTitle = world().find("title") != nullptr;
+    const bool onTitle = title_screen::shown(world());
     if (!onTitle) chooseCharacter();
     showCharacter();
     hearts = world().find<SceneObject>("hearts");

@@ -1,5 +1,6 @@
 #include "services/HeartReward.hpp"
 
+#include "core/TitleScreen.hpp"
 #include "core/eventCon.hpp"
 #include "player/hearts.hpp"
 #include "run/restart.hpp"
@@ -12,7 +13,7 @@ void grant(const Behaviour& granter, const SceneObject* effect)
 {
     World& world = granter.world();
     if (SceneObject* offer = world.find("rwdBt")) offer->setActive(false);
-    if (world.find("title") || world.find("banga")) {
+    if (title_screen::shown(world) || world.find("banga")) {
         if (auto row = world.find<hearts>("hearts", expect(granter))) row->heartV();
     }
     if (eventCon* state = eventCon::instance()) state->vad = 1;

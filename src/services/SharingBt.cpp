@@ -1,5 +1,6 @@
 #include "services/SharingBt.hpp"
 
+#include "core/TitleScreen.hpp"
 #include "core/eventCon.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/render/SpriteAsset.hpp"
@@ -85,7 +86,7 @@ void SharingBt::sstart()
 Sequence SharingBt::ShareScreenshot()
 {
     isProcessing = true;
-    const bool duringRun = world().find("title") == nullptr;
+    const bool duringRun = !title_screen::shown(world());
     const Ref<SceneObject> logo = object().find<SceneObject>("titleVesk", expect(*this));
     if (duringRun && logo) logo->setActive(true);
     const std::vector<Ref<UiImage>> buttons = hideButtons();

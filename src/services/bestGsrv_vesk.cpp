@@ -1,5 +1,6 @@
 #include "services/bestGsrv_vesk.hpp"
 
+#include "core/TitleScreen.hpp"
 #include "core/eventCon.hpp"
 #include "platform/anim/Animator.hpp"
 #include "services/GameServiceIds.hpp"
@@ -69,7 +70,7 @@ bool bestGsrv_vesk::keptLocal(const std::string& what) const
 void bestGsrv_vesk::reggsrv(std::string name)
 {
     if (world().find("ngsrv") || keptLocal("the score \"" + name + "\"")) return;
-    if (world().find("title") && regck <= 1) {
+    if (title_screen::shown(world()) && regck <= 1) {
         if (!game_services::signedIn()) {
             game_services::activate();
             if (mWaitingForAuth) return;

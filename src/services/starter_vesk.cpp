@@ -1,7 +1,8 @@
 #include "services/starter_vesk.hpp"
 
+#include "core/TitleScreen.hpp"
 #include "core/eventCon.hpp"
-#include "platform/render/RenderSystem.hpp"
+#include "platform/render/SceneLook.hpp"
 #include "ui/bgm.hpp"
 
 #include <chrono>
@@ -21,11 +22,6 @@ std::string today()
     return text;
 }
 
-void setActive(SceneObject* object, bool active)
-{
-    if (object) object->setActive(active);
-}
-
 } // namespace
 
 const ClassInfo& starter_vesk::info()
@@ -42,12 +38,9 @@ starter_vesk::starter_vesk() : time(today()) {}
 
 void starter_vesk::onCreate()
 {
-    if (SceneObject* canvas = world().find("Canvas")) cvs = canvas->ref();
+    if (auto canvas = world().find<SceneObject>("Canvas", expect(*this))) cvs = canvas;
     keepAwake();
-    if (auto* render = world().subsystem<RenderSystem>()) {
-        RenderSettings& settings = render->settings();
-        settings.fogColor = {settings.ambientColor.r, settings.ambientColor.g, settings.ambientColor.b, settings.fogColor.a};
-    }
+    if (const auto ambient = scene_look::ambientColor(world())) scene_look::tintFog(world(), *ambient);
     startTitleMusic();
 }
 
@@ -72,8 +65,7 @@ void starter_vesk::handBack()
 
 void starter_vesk::startTitleMusic()
 {
-    SceneObject* music = world().find("bgm");
-    auto* player = music ? music->get<bgm>() : nullptr;
+    const auto player = world().find<bgm>("bgm", expect(*this));
     if (!player) return;
     player->titlee = true;
     player->startSequence(player->playAu(), "playAu");
@@ -81,15 +73,22 @@ void starter_vesk::startTitleMusic()
 
 void starter_vesk::showOpening()
 {
-    SceneObject* canvas = cvs.get();
     const eventCon* state = eventCon::instance();
     const bool neverPlayed = state && state->playTotalCount == 0;
     Store& store = world().store();
     if (neverPlayed || store.getInt(storySeenKey) == 0) {
-        setActive(world().find("title"), false);
-        setActive(canvas ? canvas->findChild("story_full") : nullptr, true);
+        // The title panel may be hidden already; then there is nothing to hide.
+        if (auto title = world().find<SceneObject>("title")) title->setActive(false);
+        showOnCanvas("story_full");
         store.setInt(storySeenKey, 1);
-    } else if (!world().find("title")) {
-        setActive(canvas ? canvas->findChild("title") : nullptr, true);
+    } else if (!title_screen::shown(world())) {
+        showOnCanvas("title");
     }
+}
+
+void starter_vesk::showOnCanvas(std::string_view child) const
+{
+    const SceneObject* canvas = cvs.get();
+    if (!canvas) return;
+    if (auto shown = canvas->find<SceneObject>(child, expect(*this))) shown->setActive(true);
 }

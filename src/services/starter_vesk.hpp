@@ -47,4 +47,6 @@ private:
     void handBack();
     void startTitleMusic();
     void showOpening();
+    // The child of cvs shown, when both are there.
+    void showOnCanvas(std::string_view child) const;
 };

@@ -1,5 +1,6 @@
 #include "ui/buttonX.hpp"
 
+#include "core/TitleScreen.hpp"
 #include "core/eventCon.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/ui/UiButton.hpp"
@@ -107,7 +108,7 @@ void buttonX::disActive()
     if (backCurrentT) {
         if (const eventCon* state = eventCon::instance()) world().time().setTimeScale(state->currentT);
     }
-    if (world().find("title")) startTitleIdleTimer();
+    if (title_screen::shown(world())) startTitleIdleTimer();
     if (object().name() == "extra") {
         if (auto flow = world().find<restart>("rstWall", expect(*this))) flow->clr();
     }

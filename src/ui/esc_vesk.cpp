@@ -1,5 +1,6 @@
 #include "ui/esc_vesk.hpp"
 
+#include "core/TitleScreen.hpp"
 #include "core/eventCon.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -64,9 +65,9 @@ esc_vesk::BackState esc_vesk::backState() const
     if (world().findWithTag(panelTag)) return BackState::Panel;
     if (world().find("story_full")) return BackState::Story;
     if (world().find(pauseBt::overlayName)) return BackState::Paused;
-    if (!world().find("title") && world().find("miniminiScroll View")) return BackState::CharacterList;
+    if (!title_screen::shown(world()) && world().find("miniminiScroll View")) return BackState::CharacterList;
     if (!world().find("aySure")) return BackState::Nothing;
-    if (world().find("title") || ending) return BackState::SureToQuit;
+    if (title_screen::shown(world()) || ending) return BackState::SureToQuit;
     return BackState::SureToTitle;
 }
 
@@ -106,7 +107,7 @@ void esc_vesk::openSure()
     if (auto sure = canvasChild("aySure")) {
         // The question says what a yes does: quit the game, or leave the run.
         if (auto text = sure->find<LocalizedText>("box/message", expect(*this))) {
-            text->key = world().find("title") || ending ? "^sure_quit" : "^sure_leave";
+            text->key = title_screen::shown(world()) || ending ? "^sure_quit" : "^sure_leave";
             text->refresh();
         }
         sure->setActive(true);

@@ -1,5 +1,6 @@
 #include "ui/loadStoryFull.hpp"
 
+#include "core/TitleScreen.hpp"
 #include "platform/input/InputSystem.hpp"
 #include "ui/StoryPanel.hpp"
 
@@ -20,7 +21,7 @@ void loadStoryFull::onStart() { startSequence(waitNpop(), "waitNpop"); }
 
 void loadStoryFull::update()
 {
-    if (!world().find("title")) return;
+    if (!title_screen::shown(world())) return;
     auto* input = world().subsystem<InputSystem>();
     if (input && (input->getButtonDown("Fire1") || input->input().touchCount() > 0)) cnt = 0;
 }
@@ -40,5 +41,6 @@ void loadStoryFull::strf()
 {
     cnt = 0;
     story_panel::open(expect(*this));
-    if (SceneObject* title = world().find("title")) title->setActive(false);
+    // A second idle chain may open the story again while the title is still hidden.
+    if (auto title = world().find<SceneObject>("title")) title->setActive(false);
 }

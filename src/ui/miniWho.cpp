@@ -43,7 +43,7 @@ void miniWho::onStart()
     const eventCon* state = eventCon::instance();
     const int last = state ? character_icons::lastShown(state->minilang, characterSets()) : -1;
     for (pp = 0; pp <= last; ++pp) {
-        SceneObject* icon = object().findChild(std::to_string(pp));
+        auto icon = object().find(std::to_string(pp), expect(*this));
         if (!icon) continue;
         icon->setActive(true);
         bool made = false;
@@ -60,7 +60,7 @@ void miniWho::mwStart()
     if (!state) return;
     const int last = character_icons::lastShown(state->minilang, characterSets());
     for (pp = 0; pp <= last; ++pp) {
-        SceneObject* icon = object().findChild(std::to_string(pp));
+        auto icon = object().find(std::to_string(pp), expect(*this));
         if (!icon) continue;
         icon->setActive(true);
         bool made = false;
@@ -79,14 +79,14 @@ Sequence miniWho::ciconl()
     state = eventCon::instance();
     if (!state) co_return;
     state->miniN = chosen;
-    SceneObject* icon = object().findChild(std::to_string(chosen));
-    if (auto* character = icon ? icon->get<uiMiniCha>() : nullptr) character->chaStt();
+    if (auto character = object().find<uiMiniCha>(std::to_string(chosen), expect(*this))) character->chaStt();
 }
 
 SceneObject& miniWho::marksOf(SceneObject& icon, bool& made)
 {
     made = false;
-    if (SceneObject* marks = icon.findChild("itms")) return *marks;
+    // Made here the first time the icon is shown.
+    if (auto marks = icon.find("itms")) return *marks;
     made = true;
     SceneObject& marks = world().createObject("itms", &icon);
     auto& rect = marks.add<RectTransform>();

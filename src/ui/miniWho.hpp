@@ -17,7 +17,8 @@
 //   ciconl    0.1 s of game time later, calls chaStt of the icon of the
 //             character eventCon.miniN named when it began: the list's checker,
 //             shown again with the title, may select another icon meanwhile
-// Positions of an item string beyond the shop's pictures are logged and skipped.
+// Positions of an item string beyond the shop's pictures are logged and
+// skipped; so is, once, a missing icon, spawner, player or shop panel.
 
 #include "platform/Engine.hpp"
 

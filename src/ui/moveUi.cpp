@@ -37,8 +37,7 @@ Sequence moveUi::go()
         const Vec3 at = object().localPosition();
         object().setLocalPosition({at.x + x * step, at.y + y * step, at.z});
         if (endpo && object().localPosition().x > endposi) {
-            SceneObject* close = world().find("stfBg");
-            if (auto* button = close ? close->get<buttonX>() : nullptr) button->disActive();
+            if (auto button = world().find<buttonX>("stfBg", expect(*this))) button->disActive();
         }
         co_await nextFrame();
     }

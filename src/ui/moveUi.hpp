@@ -9,7 +9,8 @@
 //   onStart  begins go
 //
 // With endpo, passing endposi to the right closes the story through the
-// buttonX on "stfBg" (disActive), as its close button would.
+// buttonX on "stfBg" (disActive), as its close button would; a missing one
+// is logged once.
 
 #include "platform/Engine.hpp"
 

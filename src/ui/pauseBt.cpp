@@ -23,16 +23,16 @@ void pauseBt::setMusic(float decibels)
     if (AudioSystem* audio = AudioSystem::of(world())) audio->mixer().setFloat(musicParameter, decibels);
 }
 
-SceneObject* pauseBt::overlay() const
+Ref<SceneObject> pauseBt::overlay() const
 {
     SceneObject* set = object().parent();
-    return set ? set->findChild(overlayName) : nullptr;
+    return set ? set->find(overlayName, expect(*this)) : Ref<SceneObject>{};
 }
 
 bool pauseBt::running() const
 {
     if (object().name() != pauseButtonName || world().time().timeScale() == 0) return false;
-    SceneObject* shown = overlay();
+    auto shown = overlay();
     return !shown || !shown->activeSelf();
 }
 
@@ -40,10 +40,9 @@ void pauseBt::update()
 {
     auto* input = world().subsystem<InputSystem>();
     if (object().name() != pauseButtonName || !input || !input->getButtonDown("menu")) return;
-    SceneObject* shown = overlay();
-    auto* resume = shown && shown->activeSelf() ? shown->get<pauseBt>() : nullptr;
-    if (resume) {
-        resume->pause();
+    auto shown = overlay();
+    if (shown && shown->activeSelf()) {
+        if (auto* resume = shown->get<pauseBt>()) resume->pause();
     } else if (running()) {
         pause();
     }
@@ -66,7 +65,7 @@ void pauseBt::pause()
     ui_click::playOnRoot(*this, click);
     if (object().name() == pauseButtonName) {
         world().time().setTimeScale(0);
-        if (SceneObject* shown = overlay()) shown->setActive(true);
+        if (auto shown = overlay()) shown->setActive(true);
         setMusic(Mixer::kSilentDecibels);
         return;
     }

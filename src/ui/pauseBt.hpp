@@ -36,8 +36,9 @@ public:
     void onApplicationPause(bool paused) override;
 
 private:
-    // On the pause button, while its run plays: the overlay, or nullptr when paused.
+    // On the pause button, while its run plays (time running, overlay hidden).
     bool running() const;
-    platform::SceneObject* overlay() const;
+    // The pause button's sibling "pusBt"; a missing one is logged once.
+    platform::Ref<platform::SceneObject> overlay() const;
     void setMusic(float decibels);
 };

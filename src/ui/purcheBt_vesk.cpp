@@ -33,24 +33,17 @@ const ClassInfo& purcheBt_vesk::info()
 
 namespace {
 
-void show(SceneObject* object, bool shown)
+void show(const Ref<SceneObject>& object, bool shown)
 {
     if (object) object->setActive(shown);
-}
-
-uiItems* shop()
-{
-    SceneObject* panel = world().find("item");
-    return panel ? panel->get<uiItems>() : nullptr;
 }
 
 } // namespace
 
 void purcheBt_vesk::onStart()
 {
-    SceneObject* canvas = world().find("Canvas");
-    cn = canvas ? canvas->ref() : Ref<SceneObject>{};
-    SceneObject* counter = flower_counter::find();
+    cn = world().find<SceneObject>("Canvas", expect(*this));
+    SceneObject* counter = flower_counter::find(expect(*this));
     auto* text = counter ? counter->get<Text>() : nullptr;
     flowTxt = text ? text->ref<Text>() : Ref<Text>{};
 }
@@ -70,10 +63,10 @@ SceneObject* purcheBt_vesk::listView() const
     return canvas ? within(*canvas) : nullptr;
 }
 
-SceneObject* purcheBt_vesk::dialog() const
+Ref<SceneObject> purcheBt_vesk::message() const
 {
     SceneObject* list = listView();
-    return list ? list->findChild("ccbt") : nullptr;
+    return list ? list->find("ccbt/alreadyGi", expect(*this)) : Ref<SceneObject>{};
 }
 
 void purcheBt_vesk::Buyitem()
@@ -89,8 +82,7 @@ void purcheBt_vesk::choose()
 {
     eventCon* state = eventCon::instance();
     if (!state) return;
-    SceneObject* priceLabel = object().findChild("fCost");
-    auto* price = priceLabel ? priceLabel->get<Text>() : nullptr;
+    auto price = object().find<Text>("fCost", expect(*this));
     const std::string shown = price ? price->text() : std::string{};
     const std::optional<int> read = number_text::parseInt(shown);
     const int cost = read.value_or(-1);
@@ -102,40 +94,38 @@ void purcheBt_vesk::choose()
     state->fcost = cost;
     ui_click::playHolderClick(*this, ui_click::Click::Button);
     SceneObject* list = listView();
-    show(list, true);
-    SceneObject* icons = world().find("miniChaIcons");
-    if (auto* characters = icons ? icons->get<miniWho>() : nullptr) characters->mwStart();
+    if (list) list->setActive(true);
+    if (auto characters = world().find<miniWho>("miniChaIcons", expect(*this))) characters->mwStart();
     if (list) {
-        show(list->findChild(confirmName), true);
-        show(list->findChild("ccbt"), true);
-        show(list->findChild("ccbt/ask"), true);
-        show(list->findChild("ccbt/alreadyGi"), false);
+        show(list->find(confirmName, expect(*this)), true);
+        show(list->find("ccbt", expect(*this)), true);
+        show(list->find("ccbt/ask", expect(*this)), true);
+        show(list->find("ccbt/alreadyGi", expect(*this)), false);
     }
 }
 
 void purcheBt_vesk::confirm()
 {
     eventCon* state = eventCon::instance();
-    uiItems* items = shop();
+    auto items = world().find<uiItems>("item", expect(*this));
     if (!state || !items) return;
     itmn = items->itn;
-    SceneObject* icons = world().find("miniChaIcons");
-    SceneObject* icon = icons ? icons->findChild(std::to_string(state->miniN)) : nullptr;
-    SceneObject* marks = icon ? icon->findChild("itms") : nullptr;
-    SceneObject* mark = marks ? marks->findChild(std::to_string(itmn)) : nullptr;
+    auto icons = world().find<SceneObject>("miniChaIcons", expect(*this));
+    // The mark is there only when the character owns the item already.
+    const std::string markPath = std::to_string(state->miniN) + "/itms/" + std::to_string(itmn);
+    auto mark = icons ? icons->find(markPath) : Ref<SceneObject>{};
     if (mark && !mark->destroying()) {
         refuse("^alreadyGi");
     } else if (state->flowerN >= state->fcost) {
-        buy("cha" + std::to_string(state->miniN));
+        buy("cha" + std::to_string(state->miniN), *items);
     } else {
         refuse("^nenhFlw");
     }
 }
 
-void purcheBt_vesk::buy(const std::string& key)
+void purcheBt_vesk::buy(const std::string& key, const uiItems& items)
 {
     eventCon& state = *eventCon::instance();
-    const uiItems& items = *shop();
     ui_click::playOnRoot(*this, cl);
     std::string owned = world().store().getString(key);
     // A record written before the shop grew is filled up, so new items can be bought.
@@ -148,17 +138,19 @@ void purcheBt_vesk::buy(const std::string& key)
     if (Text* counter = flowTxt.get()) counter->setText(std::to_string(state.flowerN));
     world().store().setInt("flowerN", state.flowerN);
 
-    if (SceneObject* preview = world().find("isgo")) {
-        SceneObject* icon = preview->parent();
-        SceneObject* marks = icon ? icon->findChild("itms") : nullptr;
-        if (marks) preview->setParent(marks, true);
+    // None is left when nothing was selected since an earlier purchase; the
+    // list's next refresh draws the mark from the record.
+    if (auto preview = world().find<SceneObject>("isgo")) {
+        if (SceneObject* icon = preview->parent()) {
+            if (auto marks = icon->find("itms", expect(*this))) preview->setParent(marks.get(), true);
+        }
         preview->setName(std::to_string(itmn));
         if (auto* animator = preview->get<Animator>()) animator->setEnabled(false);
     }
     // The dialog stays to say so, over the list with the friend now wearing it.
     if (SceneObject* list = listView()) {
-        show(list->findChild(confirmName), false);
-        show(list->findChild("ccbt/ask"), false);
+        show(list->find(confirmName, expect(*this)), false);
+        show(list->find("ccbt/ask", expect(*this)), false);
     }
     say("^bought");
 }
@@ -171,11 +163,10 @@ void purcheBt_vesk::refuse(const char* key)
 
 void purcheBt_vesk::say(const char* key)
 {
-    SceneObject* box = dialog();
-    SceneObject* message = box ? box->findChild("alreadyGi") : nullptr;
-    if (!message) return;
-    message->setActive(true);
-    if (auto* text = message->get<LocalizedText>()) {
+    auto line = message();
+    if (!line) return;
+    line->setActive(true);
+    if (auto* text = line->get<LocalizedText>()) {
         text->key = key;
         text->refresh();
     }

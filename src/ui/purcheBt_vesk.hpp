@@ -15,7 +15,8 @@
 //                 with "0"), takes the flowers, saves "flowerN", turns the
 //                 preview "isgo" into the icon's mark, hides "buyok" and says
 //                 "^bought" in the dialog, the list staying open
-// Refusals play bt2 and leave the dialog open; nothing is stored.
+// Refusals play bt2 and leave the dialog open; nothing is stored. A missing
+// part of the shop, the list or the dialog is logged once and its step skipped.
 
 #include "platform/Engine.hpp"
 #include "platform/audio/SoundClip.hpp"
@@ -25,6 +26,7 @@
 namespace platform {
 class Text;
 }
+class uiItems;
 
 class purcheBt_vesk : public platform::Behaviour {
 public:
@@ -53,10 +55,11 @@ public:
 private:
     void choose();
     void confirm();
-    void buy(const std::string& key);
+    void buy(const std::string& key, const uiItems& items);
     void refuse(const char* key);
     // Shows a text key in the dialog's message line.
     void say(const char* key);
     platform::SceneObject* listView() const;
-    platform::SceneObject* dialog() const;
+    // The dialog's message line "ccbt/alreadyGi" under the list view.
+    platform::Ref<platform::SceneObject> message() const;
 };

@@ -20,10 +20,10 @@ void randomItem::onEnable()
     const SceneObject* drawn = items[static_cast<std::size_t>(world().random().range(0, static_cast<int>(items.size())))].get();
     if (!drawn) return;
     lodedgn = drawn->name();
-    lifetime::show(object().findChild(lodedgn));
+    lifetime::show(object().find(lodedgn, expect(*this)).get());
 }
 
 void randomItem::onDisable()
 {
-    if (!lodedgn.empty()) lifetime::hide(object().findChild(lodedgn));
+    if (!lodedgn.empty()) lifetime::hide(object().find(lodedgn, expect(*this)).get());
 }

@@ -5,7 +5,8 @@
 // Hooks:
 //   onEnable   draw an element of items (each equally likely), remember its
 //              name in lodedgn and show the own child of that name; with no
-//              items, or a drawn item gone, nothing is shown
+//              items, or a drawn item gone, nothing is shown; a drawn name
+//              without a child of that name is logged once
 //   onDisable  hide the child named lodedgn
 
 #include "platform/Engine.hpp"

@@ -14,7 +14,8 @@ const ClassInfo& runTogether::info()
 void runTogether::onEnable()
 {
     lifetime::show(tg.get());
-    lifetime::hideIfShown(world().find("buyok"));
+    // Shown only while the buy dialog is open.
+    lifetime::hideIfShown(world().find<SceneObject>("buyok").get());
     placeListView(listViewBeside);
 }
 

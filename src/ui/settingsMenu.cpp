@@ -1,5 +1,6 @@
 #include "ui/settingsMenu.hpp"
 
+#include "core/TitleScreen.hpp"
 #include "core/eventCon.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/services/AddressCheck.hpp"
@@ -56,8 +57,7 @@ void settingsMenu::onEnable() { show(); }
 
 void settingsMenu::showValue(const char* row, const std::string& key)
 {
-    SceneObject* label = object().findChild(std::string("box/rows/") + row + "/value/label");
-    auto* text = label ? label->get<LocalizedText>() : nullptr;
+    auto text = object().find<LocalizedText>(std::string("box/rows/") + row + "/value/label", expect(*this));
     if (!text) return;
     text->key = key;
     text->refresh();
@@ -77,7 +77,7 @@ void settingsMenu::show()
     showValue("flashing", onOff(s->reducedFlashing()));
     showValue("speed", std::to_string(s->assistSpeed()) + "%");
     showValue("damage", onOff(s->assistNoDamage()));
-    world_text::setTextOf(object().findChild("box/rows/folder/path"),
+    world_text::setTextOf(object().find("box/rows/folder/path", expect(*this)).get(),
                           std::filesystem::absolute(s->dataDir()).lexically_normal().string());
 }
 
@@ -91,9 +91,9 @@ void settingsMenu::language()
     const LanguageChoice& next = at == std::end(kLanguages) || at + 1 == std::end(kLanguages) ? kLanguages[0] : *(at + 1);
     s->setLanguage(next.code);
     if (state) state->loclang = next.code;
-    if (SceneObject* title = world().find("titleVesk")) {
-        if (auto* image = title->get<titleImg_lang>()) image->show();
-    }
+    // The big and the small title image, whichever is shown; a hidden one
+    // follows when it is shown again.
+    for (titleImg_lang* image : world().components<titleImg_lang>().toVector()) image->show();
     show();
 }
 
@@ -134,7 +134,7 @@ void settingsMenu::noteAssists()
 {
     DesktopSettings* s = settings();
     eventCon* state = eventCon::instance();
-    if (s && state && s->assisted() && !world().find("title")) state->assisted = true;
+    if (s && state && s->assisted() && !title_screen::shown(world())) state->assisted = true;
 }
 
 void settingsMenu::openFolder()

@@ -15,7 +15,8 @@
 // Turning an assist on during a run marks that run assisted (eventCon.assisted).
 // The row "folder" shows the data folder's path; openFolder() hands it to the
 // address opener as a file:// address. The volume sliders are the panel's
-// audioSlider's. Without the desktop settings (a test world) nothing changes.
+// audioSlider's. Without the desktop settings (a test world) nothing changes;
+// a row without its value label is logged once.
 
 #include "platform/Engine.hpp"
 

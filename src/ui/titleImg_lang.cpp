@@ -14,6 +14,6 @@ void titleImg_lang::show()
 {
     const eventCon* state = eventCon::instance();
     const bool korean = state && state->loclang == "ko";
-    if (SceneObject* english = object().findChild("titleMyungE")) english->setActive(!korean);
-    if (SceneObject* hangul = object().findChild("titleMyungK")) hangul->setActive(korean);
+    if (auto english = object().find("titleMyungE", expect(*this))) english->setActive(!korean);
+    if (auto hangul = object().find("titleMyungK", expect(*this))) hangul->setActive(korean);
 }

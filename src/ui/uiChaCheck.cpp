@@ -1,15 +1,16 @@
 #include "ui/uiChaCheck.hpp"
 
+#include "core/TitleScreen.hpp"
 #include "core/eventCon.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/physics2d/Collider2D.hpp"
 #include "platform/physics2d/Contact2D.hpp"
-#include "platform/ui/TextHolder.hpp"
 #include "platform/ui/UiImage.hpp"
 #include "ui/CharacterIcons.hpp"
 #include "ui/uiItems.hpp"
 #include "ui/uiMiniCha.hpp"
+#include "world/SceneText.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -34,10 +35,8 @@ const ClassInfo& uiChaCheck::info()
 
 void uiChaCheck::onStart()
 {
-    SceneObject* icons = world().find("miniChaIcons");
-    msv = icons ? icons->ref() : Ref<SceneObject>{};
-    SceneObject* stars = world().find("starget");
-    stargett = stars ? stars->ref() : Ref<SceneObject>{};
+    msv = world().find<SceneObject>("miniChaIcons", expect(*this));
+    stargett = world().find<SceneObject>("starget", expect(*this));
     if (const eventCon* state = eventCon::instance()) tt = state->miniN;
 }
 
@@ -55,17 +54,15 @@ void uiChaCheck::select(SceneObject& icon, Collider2D* collider)
             // An icon shown since the list was built gets its normal scale before its first frame.
             auto* character = other->get<uiMiniCha>();
             if (character && character->started()) other->setLocalScale(character->pp);
-            if (SceneObject* label = other->findChild("block")) label->setActive(false);
+            if (auto label = other->find("block", expect(*this))) label->setActive(false);
         }
     }
     icon.setLocalScale(icon.localScale() * 2.0f);
     const std::optional<int> index = character_icons::indexOf(icon.name());
-    if (world().find("title") && index) {
-        if (SceneObject* label = icon.findChild("block")) {
+    if (title_screen::shown(world()) && index) {
+        if (auto label = icon.find("block", expect(*this))) {
             label->setActive(true);
-            for (const auto& component : label->components()) {
-                if (auto* text = dynamic_cast<TextHolder*>(component.get())) text->setText(std::to_string(*index + 1));
-            }
+            world_text::setTextOf(label.get(), std::to_string(*index + 1));
         }
     }
     if (auto* source = object().root().get<AudioSource>()) source->playOneShot(duk, selectVolume);
@@ -87,14 +84,15 @@ void uiChaCheck::select(SceneObject& icon, Collider2D* collider)
 
 void uiChaCheck::wearItemsOf(const SceneObject& icon)
 {
-    SceneObject* player = world().find("playerCube");
-    SceneObject* worn = player ? player->findChild("itms") : nullptr;
-    if (!worn || player->layer() == knockOutLayer) return;
+    auto player = world().find<SceneObject>("playerCube", expect(*this));
+    if (!player || player->layer() == knockOutLayer) return;
+    auto worn = player->find("itms", expect(*this));
+    if (!worn) return;
     for (const auto& item : worn->children()) item->setActive(false);
-    SceneObject* marks = icon.findChild("itms");
+    auto marks = icon.find("itms", expect(*this));
     if (!marks) return;
     for (const auto& mark : marks->children()) {
-        if (SceneObject* item = worn->findChild(mark->name())) item->setActive(true);
+        if (auto item = worn->find(mark->name(), expect(*this))) item->setActive(true);
     }
 }
 
@@ -137,7 +135,8 @@ Sequence uiChaCheck::zzon()
 
 void uiChaCheck::ChanItem()
 {
-    SceneObject* panel = world().find("item");
+    // Only while the shop panel is open.
+    auto panel = world().find<SceneObject>("item");
     if (!panel) return;
     dropPreviews();
     SceneObject* icon = colObj.get();
@@ -149,7 +148,8 @@ void uiChaCheck::ChanItem()
 // one on the selected icon, so the others go too and "isgo" names one object.
 void uiChaCheck::dropPreviews()
 {
-    if (SceneObject* preview = world().find("isgo")) world().destroy(*preview);
+    // None before the first preview, or after a purchase turned it into a mark.
+    if (auto preview = world().find<SceneObject>("isgo")) world().destroy(*preview);
     SceneObject* icons = msv.get();
     if (!icons) return;
     for (const auto& icon : icons->children()) {

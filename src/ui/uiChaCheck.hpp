@@ -17,6 +17,8 @@
 //                  preview "isgo" by one on the selected icon showing the
 //                  shop's current item
 // The worn items are left alone while the player is on its knock-out layer.
+// A missing list, star row, number label or worn-item holder is logged once
+// and its step skipped.
 
 #include "platform/Engine.hpp"
 #include "platform/audio/SoundClip.hpp"

@@ -1,9 +1,9 @@
 #include "ui/uiItems.hpp"
 
-#include "platform/ui/TextHolder.hpp"
 #include "platform/ui/UiImage.hpp"
 #include "ui/UiClick.hpp"
 #include "ui/uiChaCheck.hpp"
+#include "world/SceneText.hpp"
 
 using namespace platform;
 
@@ -28,11 +28,9 @@ const ClassInfo& uiItems::info()
 
 void uiItems::onCreate()
 {
-    SceneObject* big = world().find("titleVesk");
-    title = big ? big->ref() : Ref<SceneObject>{};
-    SceneObject* panel = world().find("title");
-    SceneObject* small = panel ? panel->findChild("titleVesk_sm") : nullptr;
-    titleSm = small ? small->ref() : Ref<SceneObject>{};
+    title = world().find<SceneObject>("titleVesk", expect(*this));
+    auto panel = world().find<SceneObject>("title", expect(*this));
+    titleSm = panel ? panel->find("titleVesk_sm", expect(*this)) : Ref<SceneObject>{};
 }
 
 void uiItems::onEnable() { showTitles(false); }
@@ -45,32 +43,19 @@ void uiItems::showTitles(bool big)
     if (SceneObject* image = titleSm.get()) image->setActive(!big);
 }
 
-namespace {
-
-void setTextOf(SceneObject* object, const std::string& text)
-{
-    if (!object) return;
-    for (const auto& component : object->components()) {
-        if (auto* holder = dynamic_cast<TextHolder*>(component.get())) holder->setText(text);
-    }
-}
-
-} // namespace
-
 void uiItems::onStart()
 {
-    SceneObject* holder = object().findChild("tems");
-    tems = holder ? holder->ref() : Ref<SceneObject>{};
+    tems = object().find("tems", expect(*this));
+    SceneObject* holder = tems.get();
     SceneObject* entry = tempui.get();
     if (holder && entry) {
         for (std::size_t i = 0; i < items.size(); ++i) {
             SceneObject& made = world().instantiate(*entry, {holder->position(), object().rotation(), holder});
             made.setName(items[i]);
-            SceneObject* picture = made.findChild("Image");
-            auto* image = picture ? picture->get<UiImage>() : nullptr;
+            auto image = made.find<UiImage>("Image", expect(*this));
             if (image && i < itemimg.size()) image->spriteAsset = itemimg[i];
             if (i < fcost.size()) {
-                setTextOf(made.findChild("fCost"), std::to_string(fcost[i]));
+                world_text::setTextOf(made.find("fCost", expect(*this)).get(), std::to_string(fcost[i]));
             } else {
                 log().line("uiItems: item \"" + items[i] + "\" has no price in \"fcost\"; its entry shows none");
             }
@@ -109,15 +94,13 @@ void uiItems::showItem()
     const auto position = static_cast<std::size_t>(itn);
     if (itn < 0 || position >= items.size()) return;
     if (SceneObject* holder = tems.get()) {
-        if (SceneObject* entry = holder->findChild(items[position])) entry->setActive(true);
+        if (auto entry = holder->find(items[position], expect(*this))) entry->setActive(true);
     }
     cItSp = position < itemimg.size() ? itemimg[position] : Asset<SpriteAsset>{};
 }
 
 void uiItems::previewOnSelected()
 {
-    SceneObject* checkerObject = world().find("zzonduk");
-    auto* checker = checkerObject ? checkerObject->get<uiChaCheck>() : nullptr;
-    uich = checker ? checker->ref<uiChaCheck>() : Ref<uiChaCheck>{};
-    if (checker) checker->ChanItem();
+    uich = world().find<uiChaCheck>("zzonduk", expect(*this));
+    if (uiChaCheck* checker = uich.get()) checker->ChanItem();
 }

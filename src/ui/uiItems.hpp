@@ -14,7 +14,9 @@
 //              the other way round
 //   onStart    builds the entries, shows the first and previews it
 //   Rbutton, Lbutton  browse right and left (click bt1)
-// Entries whose picture or price is missing are made without it, with a log line.
+// Entries whose picture or price is missing are made without it, with a log
+// line; a missing title image, entry holder or checker is logged once too and
+// its step skipped.
 
 #include "platform/Engine.hpp"
 #include "platform/render/SpriteAsset.hpp"

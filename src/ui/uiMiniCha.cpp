@@ -42,8 +42,8 @@ void uiMiniCha::chaStt()
         object().setLocalScale(pp);
         return;
     }
-    SceneObject* icons = world().find("miniChaIcons");
-    SceneObject* checker = world().find("zzonduk");
+    auto icons = world().find<SceneObject>("miniChaIcons", expect(*this));
+    auto checker = world().find<SceneObject>("zzonduk", expect(*this));
     if (icons && checker) icons->translate({checker->position().x - object().position().x, 0, 0});
     object().setLocalScale(pp * 2.0f);
     const int index = state->miniN;

@@ -30,7 +30,8 @@ const platform::ClassInfo& CameraFollow::info()
 void CameraFollow::onEnable()
 {
     startSequence(trackPlayer(), trackingLoop);
-    if (auto* cube = world().find("playerCube")) player = cube->ref();
+    // The character may not be made yet; playerSpot looks again.
+    if (auto cube = world().find<platform::SceneObject>("playerCube")) player = cube;
 }
 
 void CameraFollow::onDisable()
@@ -47,7 +48,7 @@ void CameraFollow::follow(FollowSetting setting)
 
 void CameraFollow::passCam()
 {
-    if (world().find("playerCube")) return;
+    if (world().find<platform::SceneObject>("playerCube")) return;
     platform::SceneObject* tagged = world().findWithTag("Player");
     if (!tagged) return;
     player = tagged->ref();
@@ -98,11 +99,12 @@ bool CameraFollow::CheckYMargin()
 
 bool CameraFollow::playerSpot(platform::Vec2& spot)
 {
-    if (world().find("chaSelect")) return false;
+    // The character selection shows now and then; the camera rests meanwhile.
+    if (world().find<platform::SceneObject>("chaSelect")) return false;
     if (!player) {
-        platform::SceneObject* cube = world().find("playerCube");
-        if (!cube) return false;
-        player = cube->ref();
+        // Between a lost character and the next one there is none to follow.
+        player = world().find<platform::SceneObject>("playerCube");
+        if (!player) return false;
     }
     const platform::Vec3 at = player->position();
     const platform::SceneObject* parent = object().parent();

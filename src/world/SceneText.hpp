@@ -1,7 +1,8 @@
 #pragma once
 // The shown text of a scene object, whichever kind of text element it carries.
 // Texts that the course sets by object name ("stage", "highscore", ...) go
-// through here, so a missing object or element simply shows nothing.
+// through here. An object without a text element is left as it is; the
+// lookups that find the objects log the ones that are missing.
 
 #include "platform/Engine.hpp"
 #include "platform/ui/TextHolder.hpp"

@@ -1,11 +1,13 @@
 #include "world/Score.hpp"
 
+#include "core/TitleScreen.hpp"
 #include "core/eventCon.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "world/CountedText.hpp"
 #include "platform/math/Saturating.hpp"
 #include "world/SceneText.hpp"
+#include "services/bestGsrv_vesk.hpp"
 #include "world/delNcre.hpp"
 
 #include <array>
@@ -60,8 +62,10 @@ const platform::ClassInfo& Score::info()
 
 void Score::onCreate()
 {
-    if (auto* marker = world().find("endOscr")) dnc = marker->ref();
-    if (auto* chBar = world().find("chBar")) bar = chBar->ref();
+    // The bug battle's counters have no course, so no end marker.
+    if (auto marker = world().find<platform::SceneObject>("endOscr")) dnc = marker;
+    // The bar belongs to the result screen; the HUD's counters have none.
+    if (auto chBar = world().find<platform::SceneObject>("chBar")) bar = chBar;
     const auto* state = eventCon::instance();
     if (object().name() == "score" && state) showText(counted_text::counted("^hud_best_score", state->Bscore));
 }
@@ -70,13 +74,13 @@ void Score::scrup()
 {
     previousScore = score;
     platform::addSaturating(score, chunkPoints);
-    startSequence("dururuk");
+    startSequence(dururuk(), "dururuk");
 }
 
 void Score::itemScrup()
 {
     previousScore = score;
-    startSequence("dururuk");
+    startSequence(dururuk(), "dururuk");
 }
 
 platform::Sequence Score::dururuk()
@@ -88,14 +92,14 @@ platform::Sequence Score::dururuk()
     } else {
         co_await startSequence(plainCountUp());
     }
-    if (world().find("title") && eventCon::instance()) {
+    if (title_screen::shown(world()) && eventCon::instance()) {
         showText(counted_text::counted("^hud_best_score", eventCon::instance()->Bscore));
     }
 }
 
 platform::Sequence Score::plainCountUp()
 {
-    while (previousScore < score && !world().find("title")) {
+    while (previousScore < score && !title_screen::shown(world())) {
         tick();
         showText(counted_text::counted("^hud_score", previousScore));
         ++previousScore;
@@ -103,9 +107,8 @@ platform::Sequence Score::plainCountUp()
         co_await platform::nextFrame();
     }
     showText(counted_text::counted("^hud_score", score));
-    if (auto* scoreText = world().find("score")) {
-        if (auto* animator = scoreText->get<platform::Animator>()) animator->setEnabled(false);
-    }
+    // A run abandoned during the count-up is back on the title, where "score" is hidden.
+    if (auto animator = world().find<platform::Animator>("score")) animator->setEnabled(false);
 }
 
 platform::Sequence Score::bestCountUp()
@@ -122,9 +125,9 @@ platform::Sequence Score::bestCountUp()
     if (auto* state = eventCon::instance()) state->raiseBest(score);
     showText(counted_text::counted("^hud_best", score));
     // A run abandoned meanwhile is back on the title, whose best label rests.
-    if (world().find("title")) co_return;
-    if (auto* scoreText = world().find("score")) {
-        if (auto* animator = scoreText->get<platform::Animator>(); animator && !animator->enabled()) animator->setEnabled(true);
+    if (title_screen::shown(world())) co_return;
+    if (auto animator = world().find<platform::Animator>("score", platform::expect(*this)); animator && !animator->enabled()) {
+        animator->setEnabled(true);
     }
 }
 
@@ -132,14 +135,14 @@ void Score::rstp()
 {
     n = 0;
     i = 0;
-    startSequence("rst");
-    startSequence("rstbar");
+    startSequence(rst(), "rst");
+    startSequence(rstbar(), "rstbar");
     awardScoreAchievement();
 }
 
 platform::Sequence Score::rst()
 {
-    if (auto* highscore = world().find("highscore")) hscr = highscore->ref();
+    if (auto highscore = world().find<platform::SceneObject>("highscore", platform::expect(*this))) hscr = highscore;
     while (eventCon::instance() && n < eventCon::instance()->Bscore) {
         tick();
         if (eventCon::instance()->Bscore - n > 10) {
@@ -155,8 +158,8 @@ platform::Sequence Score::rst()
     if (auto* source = object().root().get<platform::AudioSource>()) source->playOneShot(aeft, tickVolume);
     world_text::setTextOf(hscr.get(), std::to_string(n));
     // The panel's count is done: the HUD's ends too, so both show the same number.
-    if (auto* hud = world().find("score")) {
-        if (Score* counter = hud->get<Score>(); counter && counter != this) counter->settleCountUp();
+    if (auto counter = world().find<Score>("score", platform::expect(*this)); counter && counter.get() != this) {
+        counter->settleCountUp();
     }
 }
 
@@ -199,21 +202,24 @@ void Score::awardScoreAchievement()
 
 void Score::reportAchievement(const std::string& key)
 {
-    auto* starter = world().find("starter");
-    if (!starter) return;
-    if (platform::Behaviour* reporter = starter->componentNamed("bestGsrv_vesk")) reporter->callOperation("achiever", key);
+    if (auto reporter = world().find<bestGsrv_vesk>("starter", platform::expect(*this))) reporter->achiever(key);
+}
+
+const delNcre* Score::spawner() const
+{
+    return dnc ? dnc->get<delNcre>() : nullptr;
 }
 
 int Score::stageListLength() const
 {
-    const auto* spawner = dnc ? dnc->get<delNcre>() : nullptr;
-    return spawner ? static_cast<int>(spawner->hdframe.size()) : 0;
+    const delNcre* course = spawner();
+    return course ? static_cast<int>(course->hdframe.size()) : 0;
 }
 
 int Score::stageChunksCounted() const
 {
-    const auto* spawner = dnc ? dnc->get<delNcre>() : nullptr;
-    return spawner ? spawner->clrCount : 0;
+    const delNcre* course = spawner();
+    return course ? course->clrCount : 0;
 }
 
 void Score::tick()

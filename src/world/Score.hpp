@@ -13,6 +13,8 @@
 #include "platform/Engine.hpp"
 #include "platform/audio/SoundClip.hpp"
 
+class delNcre;
+
 class Score : public platform::Behaviour {
 public:
     static const platform::ClassInfo& info();
@@ -66,6 +68,8 @@ private:
     void showText(const std::string& text);
     void awardScoreAchievement();
     void reportAchievement(const std::string& key);
+    // The chunk spawner on dnc, whose list the result bar measures.
+    const delNcre* spawner() const;
     int stageListLength() const;
     int stageChunksCounted() const;
 };

@@ -78,16 +78,26 @@ void SpringUnit::appear(int n, int n2, int& wang, float& jn) const
     }
     sensor_.setLocalScale(bigScale);
     if (platform::SceneObject* r = root()) {
-        if (platform::SceneObject* tile = r->findChild("spring2/TileObject")) tile->setLocalScale(bigScale);
+        if (auto tile = r->find<platform::SceneObject>("spring2/TileObject", platform::expect(spring_))) {
+            tile->setLocalScale(bigScale);
+        }
     }
     wang = 1;
     jn = bigStrength;
     sensor_.setLayer(0);
 }
 
+platform::Ref<platform::MeshRenderer> SpringUnit::pressedLook(bool belowHolder) const
+{
+    const platform::SceneObject* part = belowHolder ? holder() : &sensor_;
+    auto* look = part ? part->getInChildren<platform::MeshRenderer>() : nullptr;
+    return look ? look->ref<platform::MeshRenderer>() : platform::Ref<platform::MeshRenderer>{};
+}
+
 void SpringUnit::showPressed(platform::MeshRenderer* pressedLook, bool pressed) const
 {
     if (pressedLook) pressedLook->setEnabled(pressed);
     platform::SceneObject* r = root();
-    if (platform::SceneObject* released = r ? r->findChild("spring2") : nullptr) released->setActive(!pressed);
+    if (!r) return;
+    if (auto released = r->find<platform::SceneObject>("spring2", platform::expect(spring_))) released->setActive(!pressed);
 }

@@ -9,7 +9,8 @@
 //      +- TileObject
 //
 // The pressed look is the first mesh renderer below S or below H, as the
-// behaviour says. Every part may be missing; what needs it then does nothing.
+// behaviour says. A unit without R or H does what it can without them; a
+// missing "spring2" or its tile is logged once and its step skipped.
 
 #include "platform/Engine.hpp"
 
@@ -21,7 +22,8 @@ enum class SpringDirection { Up, Left, Right, Down, None };
 
 class SpringUnit {
 public:
-    explicit SpringUnit(platform::SceneObject& sensor) : sensor_(sensor) {}
+    // The spring behaviour on S; lookups of the unit's parts name its class.
+    explicit SpringUnit(const platform::Behaviour& spring) : spring_(spring), sensor_(spring.object()) {}
 
     platform::SceneObject& sensor() const { return sensor_; }
     platform::SceneObject* holder() const { return sensor_.parent(); }
@@ -41,9 +43,12 @@ public:
     // normal (jn 1.2). A unit without R cannot be destroyed and stays.
     void appear(int n, int n2, int& wang, float& jn) const;
 
+    // The pressed look: the first mesh renderer below S (or below H); empty without one.
+    platform::Ref<platform::MeshRenderer> pressedLook(bool belowHolder) const;
     // Pressed: the pressed look on and "spring2" hidden; released: the reverse.
     void showPressed(platform::MeshRenderer* pressedLook, bool pressed) const;
 
 private:
+    const platform::Behaviour& spring_;
     platform::SceneObject& sensor_;
 };

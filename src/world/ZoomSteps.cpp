@@ -5,16 +5,6 @@
 
 namespace zoom_steps {
 
-platform::Camera* cameraOn(platform::SceneObject* object)
-{
-    return object ? object->get<platform::Camera>() : nullptr;
-}
-
-CameraFollow* followerOn(platform::SceneObject* object)
-{
-    return object ? object->get<CameraFollow>() : nullptr;
-}
-
 void setFieldOfView(const ZoomRig& rig, float degrees)
 {
     if (platform::Camera* camera = rig.camera()) camera->fieldOfView = degrees;
@@ -34,7 +24,8 @@ platform::Sequence widenToRest(float& fow, const float& Ofow, ZoomRig rig)
 
 platform::Sequence openingZoom(platform::Behaviour& owner, float& fow, const float& Ofow, ZoomRig rig)
 {
-    if (!owner.world().find("playerCube")) co_return;
+    // Before the character is made there is nothing to zoom in on.
+    if (!owner.world().find<platform::SceneObject>("playerCube")) co_return;
     if (CameraFollow* follower = rig.follower()) follower->follow(CameraFollow::jumpZoom);
     fow = openingFieldOfView;
     setFieldOfView(rig, fow);

@@ -25,8 +25,6 @@ struct ZoomRig {
     std::function<CameraFollow*()> follower;
 };
 
-platform::Camera* cameraOn(platform::SceneObject* object);
-CameraFollow* followerOn(platform::SceneObject* object);
 void setFieldOfView(const ZoomRig& rig, float degrees);
 
 // Widens by widenStep a frame while fow < Ofow, then rests at Ofow and puts

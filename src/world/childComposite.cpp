@@ -17,7 +17,7 @@ const platform::ClassInfo& childComposite::info()
 
 void childComposite::onStart()
 {
-    if (auto* basic = world().find("basic")) bs = basic->ref();
+    if (auto basic = world().find<platform::SceneObject>("basic", platform::expect(*this))) bs = basic;
     // Collected first: moving enemies under "basic" changes the hierarchy.
     for (platform::BoxCollider2D* box : object().getAllInChildren<platform::BoxCollider2D>()) {
         if (chilCompo) {

@@ -1,9 +1,11 @@
 #include "world/delNcre.hpp"
 
+#include "core/TitleScreen.hpp"
 #include "core/eventCon.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/physics2d/Contact2D.hpp"
 #include "platform/render/Drawable.hpp"
+#include "player/MoveByPad.hpp"
 #include "world/SceneText.hpp"
 #include "world/Score.hpp"
 
@@ -58,7 +60,8 @@ void delNcre::hdframeChan(int n)
     if (ChunkList* list = stageList(n)) hdframe = *list;
     hdfRead();
     hdframeChanN = n;
-    world_text::setTextOf(world().find("stage"), "stage " + std::to_string(n + 1));
+    // The label is hidden after a clear; the next run's start shows it and selects the stage again.
+    world_text::setTextOf(world().find<platform::SceneObject>("stage").get(), "stage " + std::to_string(n + 1));
 }
 
 void delNcre::hdfRead()
@@ -70,8 +73,8 @@ void delNcre::hdfRead()
 
 void delNcre::onStart()
 {
-    if (auto* start = world().find("setNormPos")) oo = start->ref();
-    if (auto* score = world().find("score")) scr = score->ref();
+    if (auto start = world().find<platform::SceneObject>("setNormPos", platform::expect(*this))) oo = start;
+    if (auto score = world().find<platform::SceneObject>("score", platform::expect(*this))) scr = score;
 }
 
 void delNcre::onTriggerBegin(const platform::Contact2D& contact)
@@ -105,7 +108,7 @@ void delNcre::pass(platform::SceneObject& chunk)
         return;
     }
     hn = 0;
-    if (world().find("title")) {
+    if (title_screen::shown(world())) {
         if (auto* end = placeChunk(0, at)) end->setName("end");
         return;
     }
@@ -137,15 +140,18 @@ void delNcre::placeNewCharacter()
     const std::optional<std::vector<std::string>> found = playerCharacterSets();
     const auto* state = eventCon::instance();
     auto* player = world().findWithTag("Player");
-    auto* end = world().find("end");
+    auto end = world().find<platform::SceneObject>("end", platform::expect(*this));
     if (!found || !state || !player || !end || !newCha) return;
     const std::vector<std::string>& sets = *found;
-    if (!world().find("newCha(Clone)") && static_cast<int>(sets.size()) >= state->minilang) {
-        auto& character = world().instantiate(
+    // The won character is made once per end chunk; later passes only dress it.
+    auto character = world().find<platform::SceneObject>("newCha(Clone)");
+    if (!character && static_cast<int>(sets.size()) >= state->minilang) {
+        auto& made = world().instantiate(
             *newCha, {.position = platform::Vec3{player->position().x + newChaAhead, newChaY, 0}, .rotation = object().rotation()});
-        character.setParent(end, true);
+        made.setParent(end.get(), true);
+        character = world().find<platform::SceneObject>("newCha(Clone)");
     }
-    if (auto* character = world().find("newCha(Clone)")) dressNewCharacter(*character, sets);
+    if (character) dressNewCharacter(*character, sets);
 }
 
 void delNcre::dressNewCharacter(platform::SceneObject& character, const std::vector<std::string>& sets)
@@ -154,7 +160,8 @@ void delNcre::dressNewCharacter(platform::SceneObject& character, const std::vec
     const auto next = static_cast<std::size_t>(minilang + 1);
     // A character list too short for the next character leaves the template's own set.
     const bool hasNext = minilang >= 0 && next < sets.size();
-    const bool blocksPlaced = world().find("endBlocks(Clone)") != nullptr;
+    // The closing blocks are made once; a replayed pass finds them in place.
+    const bool blocksPlaced = static_cast<bool>(world().find<platform::SceneObject>("endBlocks(Clone)"));
     if (minilang == hdframeChanN) {
         if (!hasNext) return;
         giveCharacterSet(character, sets[next]);
@@ -185,33 +192,30 @@ void delNcre::setUpDoor(platform::SceneObject& character, float x)
             holder->setSprite({door, world().resources().find<platform::SpriteAsset>(door)});
         }
     }
-    auto* end = world().find("end");
+    auto end = world().find<platform::SceneObject>("end", platform::expect(*this));
     if (!blocks || !end) return;
     auto& closing = world().instantiate(*blocks, {.position = platform::Vec3{x, blocksY, 0}, .rotation = object().rotation()});
-    closing.setParent(end, true);
+    closing.setParent(end.get(), true);
 }
 
-platform::Behaviour* delNcre::playerController() const
+platform::Ref<MoveByPad> delNcre::playerController() const
 {
-    auto* player = world().find("playerCube");
-    return player ? player->componentNamed("MoveByPad") : nullptr;
+    return world().find<MoveByPad>("playerCube", platform::expect(*this));
 }
 
 std::optional<std::vector<std::string>> delNcre::playerCharacterSets() const
 {
-    auto* controller = playerController();
-    const auto* field = controller ? controller->classInfo().field("minis") : nullptr;
-    if (!field) return std::nullopt;
+    const auto controller = playerController();
+    if (!controller) return std::nullopt;
+    // A set the controller's list leaves empty names nothing.
     std::vector<std::string> names;
-    for (const auto& entry : field->get(*controller, {})) names.push_back(entry.is_string() ? entry.get<std::string>() : "");
+    for (const auto& set : controller->minis) names.push_back(set ? set.name : std::string{});
     return names;
 }
 
 std::string delNcre::playerDoorSprite() const
 {
-    auto* controller = playerController();
-    const auto* field = controller ? controller->classInfo().field("outdoorBt1") : nullptr;
-    if (!field) return {};
-    const auto value = field->get(*controller, {});
-    return value.is_string() ? value.get<std::string>() : std::string{};
+    const auto controller = playerController();
+    if (!controller || !controller->outdoorBt1) return {};
+    return controller->outdoorBt1.name;
 }

@@ -9,13 +9,16 @@
 // Hooks:
 //   onStart         looks up "setNormPos" and "score"
 //   onTriggerBegin  one pass (runs inside the physics step's reports)
-// Every 30th frame a pass also trims the text cache, which never stalls a frame.
+// Every 30th frame a pass also asks the world to reclaim memory it can rebuild
+// (cached texts and the like), which never stalls a frame.
 
 #include "platform/Engine.hpp"
 
 #include <optional>
 #include <string>
 #include <vector>
+
+class MoveByPad;
 
 class delNcre : public platform::Behaviour {
 public:
@@ -55,7 +58,7 @@ public:
 private:
     void pass(platform::SceneObject& chunk);
     platform::SceneObject* placeChunk(std::size_t index, platform::Vec3 at);
-    platform::Behaviour* playerController() const;
+    platform::Ref<MoveByPad> playerController() const;
     ChunkList* stageList(int n);
     void placeEndChunk(platform::Vec3 at);
     void placeNewCharacter();

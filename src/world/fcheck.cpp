@@ -57,11 +57,9 @@ void fcheck::onCreate()
 
 void fcheck::onStart()
 {
-    if (auto* canvas = world().find("Canvas")) {
-        if (auto* source = canvas->get<platform::AudioSource>()) ac = source->ref<platform::AudioSource>();
-    }
+    if (auto source = world().find<platform::AudioSource>("Canvas", platform::expect(*this))) ac = source;
     coldelay *= world().time().timeScale();
-    if (followCha) startSequence("fch");
+    if (followCha) startSequence(fch(), "fch");
 }
 
 void fcheck::crthdspd()
@@ -75,7 +73,7 @@ void fcheck::onTriggerBegin(const platform::Contact2D& contact)
     setSensorArmed(false);
     hdId = static_cast<int>(contact.object->serial());
     ++n;
-    startSequence("bgo");
+    startSequence(bgo(), "bgo");
 }
 
 void fcheck::onTriggerEnd(const platform::Contact2D&)
@@ -149,7 +147,7 @@ void fcheck::endHit()
         stopSequence("regoHds");
         rghds = false;
     }
-    startSequence("regoHds");
+    startSequence(regoHds(), "regoHds");
     bgoing = false;
     chechok = true;
     hdIdOk = false;
@@ -200,19 +198,17 @@ void fcheck::restorePlayerScale()
 
 platform::SceneObject* fcheck::playerObject() const
 {
-    return world().find("playerCube");
+    return world().find<platform::SceneObject>("playerCube", platform::expect(*this)).get();
 }
 
 platform::Body2D* fcheck::playerBody() const
 {
-    auto* player = playerObject();
-    return player ? player->get<platform::Body2D>() : nullptr;
+    return world().find<platform::Body2D>("playerCube", platform::expect(*this)).get();
 }
 
 transport* fcheck::playerMover() const
 {
-    auto* player = playerObject();
-    return player ? player->get<transport>() : nullptr;
+    return world().find<transport>("playerCube", platform::expect(*this)).get();
 }
 
 void fcheck::setCameraFollowing(bool following) const
@@ -231,6 +227,6 @@ bool fcheck::halt()
     bgoing = false;
     rghds = false;
     if (auto* box = object().get<platform::BoxCollider2D>()) box->setEnabled(true);
-    if (followCha) startSequence("fch");
+    if (followCha) startSequence(fch(), "fch");
     return midHit;
 }

@@ -1,5 +1,6 @@
 #include "world/hiddenOnTitle.hpp"
 
+#include "core/TitleScreen.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 
 using namespace platform;
@@ -13,6 +14,6 @@ const ClassInfo& hiddenOnTitle::info()
 void hiddenOnTitle::update()
 {
     auto* sprite = object().get<SpriteRenderer>();
-    const bool shown = world().find("title") == nullptr;
+    const bool shown = !title_screen::shown(world());
     if (sprite && sprite->enabled() != shown) sprite->setEnabled(shown);
 }

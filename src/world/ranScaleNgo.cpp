@@ -48,7 +48,7 @@ const ClassInfo& ranScaleNgo::info()
 void ranScaleNgo::onCreate()
 {
     orsize = object().localScale();
-    if (SceneObject* marker = world().find("cloudrightE")) cloudrightE = marker->position().x;
+    if (auto marker = world().find<SceneObject>("cloudrightE", expect(*this))) cloudrightE = marker->position().x;
 }
 
 void ranScaleNgo::onStart() { setUp(); }

@@ -34,7 +34,7 @@ const ClassInfo& randomPositionBjp::info()
 
 void randomPositionBjp::onCreate()
 {
-    if (SceneObject* marker = world().find("cloudrightE")) cloudrightE = marker->position();
+    if (auto marker = world().find<SceneObject>("cloudrightE", expect(*this))) cloudrightE = marker->position();
     if (SceneObject* player = world().findWithTag("Player")) alti = player->position().y;
     if (readyOb && alti < static_cast<float>(altitudeNb)) object().setActive(false);
     if (world().random().range(0, oddsAt(alti)) == 0) return;

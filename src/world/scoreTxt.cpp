@@ -17,7 +17,7 @@ const platform::ClassInfo& scoreTxt::info()
 
 void scoreTxt::onStart()
 {
-    startSequence("blink");
+    startSequence(blink(), "blink");
 }
 
 platform::Sequence scoreTxt::blink()

@@ -30,7 +30,7 @@ void spring::onCreate()
 
 void spring::onStart()
 {
-    if (randomAppear) SpringUnit(object()).appear(n, n2, wang, jn);
+    if (randomAppear) SpringUnit(*this).appear(n, n2, wang, jn);
 }
 
 void spring::onTriggerBegin(const platform::Contact2D& contact)
@@ -43,11 +43,10 @@ void spring::onTriggerBegin(const platform::Contact2D& contact)
 
 platform::Sequence spring::bounce()
 {
-    auto* look = object().getInChildren<platform::MeshRenderer>();
-    const auto pressedLook = look ? look->ref<platform::MeshRenderer>() : platform::Ref<platform::MeshRenderer>{};
-    SpringUnit(object()).showPressed(pressedLook.get(), true);
+    const auto pressedLook = SpringUnit(*this).pressedLook(false);
+    SpringUnit(*this).showPressed(pressedLook.get(), true);
     co_await platform::waitGame(pressSeconds);
-    const SpringUnit unit(object());
+    const SpringUnit unit(*this);
     unit.showPressed(pressedLook.get(), false);
     // Bounces started close together share kk: each throws the latest comer.
     platform::Body2D* body = kk ? kk->object().getInParent<platform::Body2D>() : nullptr;

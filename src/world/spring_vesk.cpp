@@ -39,7 +39,7 @@ void spring_vesk::onCreate()
 
 void spring_vesk::onStart()
 {
-    if (randomAppear) SpringUnit(object()).appear(n, n2, wang, jn);
+    if (randomAppear) SpringUnit(*this).appear(n, n2, wang, jn);
 }
 
 void spring_vesk::onTriggerBegin(const platform::Contact2D& contact)
@@ -59,12 +59,10 @@ void spring_vesk::onTriggerBegin(const platform::Contact2D& contact)
 
 platform::Sequence spring_vesk::bounce()
 {
-    platform::SceneObject* holder = object().parent();
-    auto* look = holder ? holder->getInChildren<platform::MeshRenderer>() : nullptr;
-    const auto pressedLook = look ? look->ref<platform::MeshRenderer>() : platform::Ref<platform::MeshRenderer>{};
-    SpringUnit(object()).showPressed(pressedLook.get(), true);
+    const auto pressedLook = SpringUnit(*this).pressedLook(true);
+    SpringUnit(*this).showPressed(pressedLook.get(), true);
     co_await platform::waitGame(pressSeconds);
-    SpringUnit(object()).showPressed(pressedLook.get(), false);
+    SpringUnit(*this).showPressed(pressedLook.get(), false);
     // Launches close together share kk: each sends the latest comer.
     platform::SceneObject* player = kk ? &kk->object() : nullptr;
     platform::Body2D* body = player ? player->getInParent<platform::Body2D>() : nullptr;
@@ -82,7 +80,7 @@ void spring_vesk::launch(platform::Body2D& body, sprTrans* flight)
     if (forforce_zeroVelocity) body.velocity = {};
     if (zeroTlate && flight) flight->sprgo("0", 0);
     body.velocity = {};
-    body.addImpulse(SpringUnit::impulse(SpringUnit(object()).direction(), jumpforce * jn));
+    body.addImpulse(SpringUnit::impulse(SpringUnit(*this).direction(), jumpforce * jn));
 }
 
 void spring_vesk::fly(platform::Body2D& body, sprTrans* flight)
@@ -93,6 +91,6 @@ void spring_vesk::fly(platform::Body2D& body, sprTrans* flight)
         body.gravityScale = 0;
     }
     if (gScale0) body.gravityScale = 0;
-    const std::string letter = SpringUnit::flightLetter(SpringUnit(object()).direction());
+    const std::string letter = SpringUnit::flightLetter(SpringUnit(*this).direction());
     if (!letter.empty() && flight) flight->sprgo(letter, spspd);
 }

@@ -13,7 +13,7 @@ const platform::ClassInfo& stamp::info()
 
 void stamp::onStart()
 {
-    if (platform::SceneObject* foot = object().findChild("stampfoot")) foot->setActive(false);
+    if (auto foot = object().find<platform::SceneObject>("stampfoot", platform::expect(*this))) foot->setActive(false);
 }
 
 void stamp::onTriggerBegin(const platform::Contact2D& contact)
@@ -35,9 +35,9 @@ void stamp::onTriggerBegin(const platform::Contact2D& contact)
 void stamp::swapFace() const
 {
     platform::SceneObject* player = object().parent();
-    platform::SceneObject* character = player ? player->findChild("njbj_toory") : nullptr;
-    platform::SceneObject* face = character ? character->findChild("face") : nullptr;
+    if (!player) return;
+    const auto face = player->find<platform::SceneObject>("njbj_toory/face", platform::expect(*this));
     if (!face || face->childCount() == 0) return;
     for (const auto& variant : face->children()) variant->setActive(false);
-    if (platform::SceneObject* attack = face->findChild("face a")) attack->setActive(true);
+    if (auto attack = face->find<platform::SceneObject>("face a", platform::expect(*this))) attack->setActive(true);
 }

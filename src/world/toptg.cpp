@@ -34,9 +34,8 @@ void toptg::onStart()
 {
     if (auto* p = player()) chaScale = p->localScale();
     if (auto* body = playerBody()) orGravity = body->gravityScale;
-    if (auto* scoreText = world().find("score")) {
-        if (auto* score = scoreText->get<Score>()) scoree = score->ref<Score>();
-    }
+    // The HUD's score is hidden on the title, where the player stands too.
+    if (auto score = world().find<Score>("score")) scoree = score;
 }
 
 void toptg::onContactBegin(const platform::Contact2D& contact)
@@ -55,7 +54,7 @@ void toptg::bump(const platform::Contact2D& contact)
     if (!dlytrg || !p || !contact.object || !contact.object->compareTag("hurdle")) return;
     chaScale.y = -chaScale.y;
     p->setLocalScale(chaScale);
-    startSequence("trgdly");
+    startSequence(trgdly(), "trgdly");
     if (std::signbit(orGravity) != std::signbit(chaScale.y)) orGravity = -orGravity;
     auto* body = playerBody();
     if (body) body->gravityScale = orGravity;
@@ -67,7 +66,7 @@ void toptg::bump(const platform::Contact2D& contact)
     showPopUp(*p);
     if (scoree) {
         platform::addSaturating(scoree->score, 1);
-        scoree->startSequence("dururuk");
+        scoree->startSequence(scoree->dururuk(), "dururuk");
     }
 }
 

@@ -19,14 +19,14 @@ const platform::ClassInfo& transport::info()
 
 void transport::onCreate()
 {
-    if (auto* start = world().find("setNormPos")) crePosition = start->position();
+    if (auto start = world().find<platform::SceneObject>("setNormPos", platform::expect(*this))) crePosition = start->position();
     const auto* state = eventCon::instance();
     if (object().compareTag(chunkTag) && state && state->hdsSpd != 0) maxSpeed = state->hdsSpd;
 }
 
 void transport::onStart()
 {
-    if (auto* marker = world().find("endOscr")) targetPosition = marker->position();
+    if (auto marker = world().find<platform::SceneObject>("endOscr", platform::expect(*this))) targetPosition = marker->position();
 }
 
 void transport::update()

@@ -36,19 +36,19 @@ void zoomEvt_njb::onStart()
     fow = Ofow = restingFieldOfView;
     if (!object().compareTag("Player") || world().random().range(0, 3) != 0) return;
     auto height = world().find<Score>("altitude");  // hidden on the title
-    if (height && height->alti < openingAltitude) startSequence("stybrFst");
+    if (height && height->alti < openingAltitude) startSequence(stybrFst(), "stybrFst");
 }
 
 void zoomEvt_njb::update()
 {
     const auto* body = object().get<platform::Body2D>();
-    if (body && body->velocity.y < slowRise && zoomquit == 1) startSequence("zoomout");
+    if (body && body->velocity.y < slowRise && zoomquit == 1) startSequence(zoomout(), "zoomout");
 }
 
 void zoomEvt_njb::zoomevt()
 {
-    if (world().find("njbJump")) {
-        recordPlacement(world().find("mainCamera"));
+    if (jumpView()) {
+        recordPlacement(world().find<platform::SceneObject>("mainCamera", platform::expect(*this)).get());
     } else {
         platform::SceneObject* closeUp = closeUpCamera();
         recordPlacement(closeUp);
@@ -59,7 +59,7 @@ void zoomEvt_njb::zoomevt()
         }
         if (auto* source = object().get<platform::AudioSource>()) source->playOneShot(bsap, 1);
     }
-    startSequence("stybr");
+    startSequence(stybr(), "stybr");
 }
 
 platform::Sequence zoomEvt_njb::stybrFst()
@@ -69,7 +69,8 @@ platform::Sequence zoomEvt_njb::stybrFst()
 
 platform::Sequence zoomEvt_njb::stybr()
 {
-    if (!world().find("playerCube")) {
+    // Before the character is made there is nothing to zoom in on.
+    if (!world().find<platform::SceneObject>("playerCube")) {
         zoomquit = 1;
         co_return;
     }
@@ -89,7 +90,7 @@ platform::Sequence zoomEvt_njb::zoomout()
 {
     platform::logLine(zoomOutLine);
     zoomquit = 0;
-    if (!world().find("njbJump")) {
+    if (!jumpView()) {
         setSway(false);
         if (platform::SceneObject* closeUp = closeUpCamera()) {
             closeUp->setPosition(camloc);
@@ -105,13 +106,19 @@ platform::Sequence zoomEvt_njb::zoomout()
 
 zoom_steps::ZoomRig zoomEvt_njb::rig() const
 {
-    return {[this] { return zoom_steps::cameraOn(world().find("mainCamera")); },
-            [this] { return zoom_steps::followerOn(world().find("mainCameraMove")); }};
+    return {[this] { return world().find<platform::Camera>("mainCamera", platform::expect(*this)).get(); },
+            [this] { return world().find<CameraFollow>("mainCameraMove", platform::expect(*this)).get(); }};
+}
+
+bool zoomEvt_njb::jumpView() const
+{
+    // Only the jump scene has it; elsewhere the close-up camera zooms instead.
+    return static_cast<bool>(world().find<platform::SceneObject>("njbJump"));
 }
 
 platform::SceneObject* zoomEvt_njb::closeUpCamera() const
 {
-    return world().find("mainCamera_m");
+    return world().find<platform::SceneObject>("mainCamera_m", platform::expect(*this)).get();
 }
 
 void zoomEvt_njb::recordPlacement(const platform::SceneObject* camera)
@@ -123,11 +130,11 @@ void zoomEvt_njb::recordPlacement(const platform::SceneObject* camera)
 
 void zoomEvt_njb::setSway(bool on) const
 {
-    platform::SceneObject* closeUp = closeUpCamera();
-    if (auto* sway = closeUp ? closeUp->get<platform::CameraSway>() : nullptr) sway->setEnabled(on);
+    if (auto sway = world().find<platform::CameraSway>("mainCamera_m", platform::expect(*this))) sway->setEnabled(on);
 }
 
 void zoomEvt_njb::setTimeScaleOutsideMenu(float scale) const
 {
-    if (!world().find("njbj_uiMenu")) world().time().setTimeScale(scale);
+    // The menu holds its own time scale while it is open.
+    if (!world().find<platform::SceneObject>("njbj_uiMenu")) world().time().setTimeScale(scale);
 }

@@ -53,6 +53,7 @@ public:
 
 private:
     zoom_steps::ZoomRig rig() const;
+    bool jumpView() const;
     platform::SceneObject* closeUpCamera() const;
     void recordPlacement(const platform::SceneObject* camera);
     // The platform's hand-held motion on "mainCamera_m".

@@ -48,12 +48,12 @@ void zoomEvt_vesk::zoomevt()
         camloc = main->object().position();
         camrot = main->object().rotation();
     }
-    startSequence("stybr");
+    startSequence(stybr(), "stybr");
 }
 
 void zoomEvt_vesk::zout()
 {
-    startSequence("zoomout");
+    startSequence(zoomout(), "zoomout");
 }
 
 platform::Sequence zoomEvt_vesk::stybr()
@@ -86,7 +86,8 @@ platform::Sequence zoomEvt_vesk::zoomInSize()
 
 platform::Sequence zoomEvt_vesk::zoomInFieldOfView()
 {
-    if (!world().find("playerCube")) {
+    // Before the character is made there is nothing to zoom in on.
+    if (!world().find<platform::SceneObject>("playerCube")) {
         platform::logLine(zoomedLine);
         zoomquit = 1;
         co_return;
@@ -177,5 +178,5 @@ platform::Camera* zoomEvt_vesk::camera() const
 CameraFollow* zoomEvt_vesk::follower() const
 {
     platform::Camera* main = camera();
-    return main ? zoom_steps::followerOn(&main->object()) : nullptr;
+    return main ? main->object().get<CameraFollow>() : nullptr;
 }

@@ -221,6 +221,8 @@ TEST(DesktopControls, TheSettingsMenuInEveryLanguageAndTheFocusMarkOfEachDevice)
         const auto d = run.dump(language);
         EXPECT_EQ(textOf(d, "Canvas/settings/box/heading"), heading) << language;
         EXPECT_EQ(d["state"]["loclang"], language);
+        EXPECT_EQ(objectAt(d, "Canvas/title/titleVesk/titleMyungK")["activeSelf"], std::string(language) == "ko")
+            << "the title image follows at once: " << language;
     }
     const auto opened = run.dump("opened")["services"]["openedAddresses"];
     ASSERT_EQ(opened.size(), 1u) << opened.dump();

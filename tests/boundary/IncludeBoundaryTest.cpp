@@ -96,7 +96,8 @@ TEST(IncludeBoundaryTest, GameCodeReachesLibrariesAndEngineInternalsOnlyThroughT
 {
     ASSERT_TRUE(fs::is_directory(sourceRoot / "platform")) << sourceRoot;
     const std::set<std::string> internal = internalHeaders();
-    EXPECT_FALSE(internal.empty());
+    // Behaviours change the scene's look through SceneLook.hpp, never the render subsystem itself.
+    EXPECT_TRUE(internal.contains("platform/render/RenderSystem.hpp"));
     int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(sourceRoot)) {
         const fs::path& path = entry.path();

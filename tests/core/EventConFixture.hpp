@@ -1,11 +1,13 @@
 #pragma once
 // A world with a local analytics provider, a fixed system language, a quiet log,
-// and stand-ins for the behaviours eventCon reaches by name.
+// and a text stand-in; "starter" reports to a recording game-services platform.
 
 #include "core/eventCon.hpp"
 #include "platform/services/Locale.hpp"
 #include "platform/services/LocalAnalytics.hpp"
 #include "platform/ui/TextHolder.hpp"
+#include "services/bestGsrv_vesk.hpp"
+#include "support/RecordingGameServices.hpp"
 #include "support/TestWorld.hpp"
 
 #include <algorithm>
@@ -14,22 +16,6 @@
 #include <vector>
 
 namespace core_test {
-
-// Records the leaderboard reports that eventCon sends to "starter".
-class bestGsrv_vesk : public platform::Behaviour {
-public:
-    static const platform::ClassInfo& info()
-    {
-        static const platform::ClassInfo info = platform::ClassBuilder<bestGsrv_vesk>("bestGsrv_vesk")
-                                                    .operation("reggsrv", &bestGsrv_vesk::reggsrv)
-                                                    .build();
-        return info;
-    }
-    const platform::ClassInfo& classInfo() const override { return info(); }
-
-    void reggsrv(std::string leaderboard) { reports.push_back(std::move(leaderboard)); }
-    std::vector<std::string> reports;
-};
 
 // A text element.
 class FakeText : public platform::Behaviour, public platform::TextHolder {
@@ -50,6 +36,7 @@ private:
 class EventConTest : public testing_support::WorldTest {
 protected:
     platform::LocalAnalytics analytics{{}};
+    testing_support::RecordingGameServices gameServices;
 
     EventConTest()
     {
@@ -88,8 +75,10 @@ protected:
         return state;
     }
 
+    // The game-services reporter on "starter", signed in; its posts land in gameServices.
     bestGsrv_vesk& makeStarter()
     {
+        world.services().gameServices = &gameServices;
         return world.createObject("starter").add<bestGsrv_vesk>();
     }
 

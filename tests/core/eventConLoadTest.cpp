@@ -11,7 +11,6 @@ namespace {
 
 using core_test::EventConTest;
 using core_test::FakeText;
-using core_test::bestGsrv_vesk;
 
 TEST_F(EventConTest, NewInstanceHasTheRecordDefaultsInItsRegisteredFields)
 {

@@ -1,4 +1,5 @@
 #include "core/EventConFixture.hpp"
+#include "services/GameServiceIds.hpp"
 #include "support/TempDir.hpp"
 
 #include <filesystem>
@@ -7,7 +8,6 @@ namespace {
 
 using core_test::EventConTest;
 using core_test::FakeText;
-using core_test::bestGsrv_vesk;
 
 TEST_F(EventConTest, SaveWritesTheCountersVolumesAndFlowers)
 {
@@ -45,10 +45,11 @@ TEST_F(EventConTest, SaveTurnsWholeHundredsOfScoreIntoDistance)
         // A sum at INT_MAX: one step, and the distance stops at its limit.
         {2147483647, 2147483600, 0, 47, 2147483647, 2147483647, true},
     };
-    auto& starter = makeStarter();
+    const std::string longRunner = tamrel::veskelin::leaderboard_long_runner;
+    makeStarter();
     eventCon& state = makeEventCon();
     for (const Case& c : cases) {
-        starter.reports.clear();
+        gameServices.leaderboards.clear();
         store().setInt("km", c.storedKm);
         state.scrp = c.scrp;
         state.km = c.km;
@@ -56,7 +57,8 @@ TEST_F(EventConTest, SaveTurnsWholeHundredsOfScoreIntoDistance)
         EXPECT_EQ(state.scrp, c.scrpAfter) << "scrp " << c.scrp;
         EXPECT_EQ(state.km, c.kmAfter) << "scrp " << c.scrp;
         EXPECT_EQ(store().getInt("km"), c.storedAfter) << "scrp " << c.scrp;
-        EXPECT_EQ(starter.reports, c.reported ? std::vector<std::string>{"mara"} : std::vector<std::string>{}) << "scrp " << c.scrp;
+        EXPECT_EQ(gameServices.leaderboards, c.reported ? std::vector<std::string>{longRunner} : std::vector<std::string>{})
+            << "scrp " << c.scrp;
     }
 }
 
@@ -64,18 +66,18 @@ TEST_F(EventConTest, SaveRaisesTheDefaultBestScoreWhateverTheMode)
 {
     store().setInt("Bscore", 300);
     store().setInt("BscoreS", 900);
-    auto& starter = makeStarter();
+    makeStarter();
     eventCon& state = makeEventCon([](eventCon& s) { s.gameMode = "surv"; });
     ASSERT_EQ(state.Bscore, 900);
 
     state.DTsave();
     EXPECT_EQ(store().getInt("Bscore"), 900);
     EXPECT_EQ(store().getInt("BscoreS"), 900);
-    EXPECT_EQ(starter.reports, std::vector<std::string>{"bscore"});
+    EXPECT_EQ(gameServices.leaderboards, std::vector<std::string>{tamrel::veskelin::leaderboard_runners_high});
 
-    starter.reports.clear();
+    gameServices.leaderboards.clear();
     state.DTsave();
-    EXPECT_TRUE(starter.reports.empty());
+    EXPECT_TRUE(gameServices.leaderboards.empty());
 }
 
 // The saved best is the floor of every save: an in-memory best below it is
@@ -83,7 +85,7 @@ TEST_F(EventConTest, SaveRaisesTheDefaultBestScoreWhateverTheMode)
 TEST_F(EventConTest, SaveNeverWritesALowerBestBack)
 {
     store().setInt("Bscore", 500);
-    auto& starter = makeStarter();
+    makeStarter();
     eventCon& state = makeEventCon();
     ASSERT_EQ(state.Bscore, 500);
     state.raiseBest(20);
@@ -91,7 +93,7 @@ TEST_F(EventConTest, SaveNeverWritesALowerBestBack)
     state.Bscore = 20;  // as a path that wrote the field directly would
     state.DTsave();
     EXPECT_EQ(store().getInt("Bscore"), 500);
-    EXPECT_TRUE(starter.reports.empty());
+    EXPECT_TRUE(gameServices.leaderboards.empty());
 }
 
 TEST_F(EventConTest, SaveWithoutAStarterStillWritesTheRecords)
@@ -102,6 +104,7 @@ TEST_F(EventConTest, SaveWithoutAStarterStillWritesTheRecords)
     state.DTsave();
     EXPECT_EQ(store().getInt("Bscore"), 50);
     EXPECT_EQ(store().getInt("km"), 1);
+    EXPECT_TRUE(logged("eventCon: expected object \"starter\" is missing"));
 }
 
 TEST_F(EventConTest, SaveFlushesTheStoreOnlyWhileTheTitleIsUp)

@@ -4,7 +4,6 @@ namespace {
 
 using core_test::EventConTest;
 using core_test::FakeText;
-using core_test::bestGsrv_vesk;
 
 // Runs one call inside the next frame's updates, as a button would.
 class FrameCall : public platform::Behaviour {

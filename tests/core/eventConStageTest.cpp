@@ -6,7 +6,6 @@ namespace {
 
 using core_test::EventConTest;
 using core_test::FakeText;
-using core_test::bestGsrv_vesk;
 
 class EventConStageTest : public EventConTest {
 protected:

@@ -4,6 +4,7 @@
 #include "ui/CharacterFixture.hpp"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include "support/CaseNames.hpp"
 
 using character_test::CharacterTest;
@@ -136,5 +137,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, Buying,
                                            BuyCase{"owned", "011", 50, "011", 50, "^alreadyGi"},
                                            BuyCase{"tooFew", "", 5, "", 5, "^nenhFlw"}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// A renamed part of the dialog is named in the log, once however often it is
+// needed, and the purchase itself still goes through.
+TEST_F(CharacterTest, ARenamedMessageLineIsLoggedOnceAndTheItemIsStillBought)
+{
+    dialogBox.findChild("alreadyGi")->setName("message");
+    state->minilang = 5;
+    frames();
+    openShop();
+    shop->Rbutton();
+    centreMeets(4);
+    frames();
+    state->flowerN = 10;
+    spawner->hdframeChanN = 4;
+    entryOf("bubble").get<purcheBt_vesk>()->Buyitem();
+    frames(3);
+    confirmButton.get<purcheBt_vesk>()->Buyitem();
+    EXPECT_EQ(world.store().getString("cha4"), "010");
+    EXPECT_EQ(state->flowerN, 4);
+    const std::string miss = "purcheBt_vesk: expected object \"Canvas/miniminiScroll View/ccbt/alreadyGi\" is missing";
+    const auto& lines = platform::log().lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(miss) != std::string::npos; }), 1)
+        << "the choice and the purchase both want it";
+}
 
 } // namespace

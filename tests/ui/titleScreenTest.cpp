@@ -37,6 +37,26 @@ TEST_F(TitleScreen, TheKoreanTitleImageShowsForKoOnly)
     }
 }
 
+// A language chosen while the title is hidden (the settings of a paused run)
+// shows when the title comes back.
+TEST_F(TitleScreen, AHiddenTitleImageTakesTheLanguageWhenShownAgain)
+{
+    auto& title = world.createObject("title");
+    auto& image = world.createObject("titleVesk", &title);
+    auto& english = world.createObject("titleMyungE", &image);
+    auto& hangul = world.createObject("titleMyungK", &image);
+    state.loclang = "en";
+    image.add<titleImg_lang>();
+    frames();
+    title.setActive(false);
+    state.loclang = "ko";
+    frames();
+    EXPECT_FALSE(hangul.activeSelf()) << "nothing changes while hidden";
+    title.setActive(true);
+    EXPECT_TRUE(hangul.activeSelf());
+    EXPECT_FALSE(english.activeSelf());
+}
+
 TEST_F(TitleScreen, TheVersionLabelReadsVerAndTheBuildsVersion)
 {
     auto& label = world.createObject("version").add<platform::Text>();

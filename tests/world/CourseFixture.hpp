@@ -43,22 +43,6 @@ private:
     std::string text_;
 };
 
-// Stands in for the player controller: only the fields the course reads by name.
-class MoveByPad : public platform::Behaviour {
-public:
-    static const platform::ClassInfo& info()
-    {
-        static const platform::ClassInfo info = platform::ClassBuilder<MoveByPad>("MoveByPad")
-                                                    .field("minis", &MoveByPad::minis)
-                                                    .field("outdoorBt1", &MoveByPad::outdoorBt1)
-                                                    .build();
-        return info;
-    }
-    const platform::ClassInfo& classInfo() const override { return info(); }
-    std::vector<std::string> minis;
-    std::string outdoorBt1;
-};
-
 // A report about `other`, as the physics would hand it over.
 inline platform::Contact2D reportOf(platform::SceneObject& other)
 {

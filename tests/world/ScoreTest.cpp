@@ -2,27 +2,16 @@
 
 #include "platform/anim/Animator.hpp"
 #include "platform/store/Store.hpp"
+#include "services/GameServiceIds.hpp"
+#include "services/bestGsrv_vesk.hpp"
+#include "support/RecordingGameServices.hpp"
 
 #include <algorithm>
+#include <map>
 #include "support/CaseNames.hpp"
 
 namespace world_test {
 namespace {
-
-// Records the achievements the result screen reports to "starter".
-class bestGsrv_vesk : public platform::Behaviour {
-public:
-    static const platform::ClassInfo& info()
-    {
-        static const platform::ClassInfo info = platform::ClassBuilder<bestGsrv_vesk>("bestGsrv_vesk")
-                                                    .operation("achiever", &bestGsrv_vesk::achiever)
-                                                    .build();
-        return info;
-    }
-    const platform::ClassInfo& classInfo() const override { return info(); }
-    void achiever(std::string key) { keys.push_back(std::move(key)); }
-    std::vector<std::string> keys;
-};
 
 class ScoreTest : public CourseTest {
 protected:
@@ -227,20 +216,32 @@ struct LadderCase {
     int achScrAfter;
 };
 
-class ScoreLadder : public ResultTest, public ::testing::WithParamInterface<LadderCase> {};
+// The achievements reach the game services through the reporter on "starter".
+class ScoreLadder : public ResultTest, public ::testing::WithParamInterface<LadderCase> {
+protected:
+    testing_support::RecordingGameServices services;
+
+    ScoreLadder()
+    {
+        world.services().gameServices = &services;
+        world.createObject("starter").add<bestGsrv_vesk>();
+    }
+};
 
 TEST_P(ScoreLadder, AwardsAtMostOne)
 {
+    namespace ids = tamrel::veskelin;
+    const std::map<std::string, std::string> idOf{
+        {"baby", ids::achievement_baby_runner}, {"happy", ids::achievement_happy_runner}, {"raising", ids::achievement_raising_runner}};
     const LadderCase& c = GetParam();
-    auto& starter = world.createObject("starter").add<bestGsrv_vesk>();
     state->achScr = c.achScr;
     state->Bscore = c.best;
     result.rstp();
     EXPECT_EQ(state->achScr, c.achScrAfter);
     if (std::string(c.key).empty()) {
-        EXPECT_TRUE(starter.keys.empty());
+        EXPECT_TRUE(services.achievements.empty());
     } else {
-        EXPECT_EQ(starter.keys, std::vector<std::string>{c.key});
+        EXPECT_EQ(services.achievements, std::vector<std::string>{idOf.at(c.key)});
         EXPECT_EQ(world.store().getInt("achScr"), c.achScrAfter);
     }
 }
@@ -256,6 +257,8 @@ TEST_F(ResultTest, NoReporterStillCountsTheAchievement)
     state->Bscore = 31;
     result.rstp();
     EXPECT_EQ(state->achScr, 1);
+    // A renamed reporter object shows in the log rather than vanishing silently.
+    EXPECT_TRUE(logged("Score: expected object \"starter\" is missing"));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "world/CourseFixture.hpp"
 
 #include "platform/anim/Animator.hpp"
+#include "player/MoveByPad.hpp"
 #include "support/CaseNames.hpp"
+#include "support/CharacterSets.hpp"
 
 namespace world_test {
 namespace {
@@ -103,7 +105,12 @@ TEST_F(delNcreTest, SecondStageEndMakesNoSecondCharacter)
     character.add<platform::Animator>();
     spawner.newCha = character.ref();
     auto& p = player();
-    p.add<MoveByPad>().minis = {"c0", "c1", "c2"};
+    p.setActive(false);
+    auto& controller = p.add<MoveByPad>();
+    controller.minis = testing_support::characterSets(world, 3);
+    controller.minis.resize(3);  // "c0", "c1", "c2"
+    p.setActive(true);
+    controller.setEnabled(false);  // the spawner only reads its character list
     state->minilang = 0;
     spawner.hdframeChan(0);
     spawner.hdframe = {chunkTemplate("e").ref(), chunkTemplate("x").ref()};

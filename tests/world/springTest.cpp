@@ -4,6 +4,7 @@
 #include "world/SpringFixture.hpp"
 #include "world/SpringUnit.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace platform;
@@ -60,7 +61,7 @@ TEST_F(SpringTest, TheParentsTurnCountsForTheDirection)
     auto unit = springUnit<spring>({0, 0, 0}, 0, false);
     unit.root.setParent(&turned, false);
     unit.root.setActive(true);
-    EXPECT_EQ(SpringUnit(unit.sensor).direction(), SpringDirection::Down);
+    EXPECT_EQ(SpringUnit(unit.behaviour).direction(), SpringDirection::Down);
 }
 
 TEST_F(SpringTest, TheBounceShowsThePressedLookForAFifthOfAGameSecond)
@@ -73,6 +74,23 @@ TEST_F(SpringTest, TheBounceShowsThePressedLookForAFifthOfAGameSecond)
     frames(1);  // 0.4 game seconds: the wait yielded in the touch frame is tested now
     EXPECT_FALSE(unit.pressed.enabled());
     EXPECT_TRUE(unit.released.activeSelf());
+}
+
+TEST_F(SpringTest, ARenamedReleasedLookIsLoggedOnceAndThePressedLookStillShows)
+{
+    auto unit = springUnit<spring>({0, 0, 0}, 0);
+    unit.released.setName("coil");
+    log().clear();
+    for (int bounce = 0; bounce < 2; ++bounce) {
+        unit.behaviour.onTriggerBegin(touchBy(ball()));
+        EXPECT_TRUE(unit.pressed.enabled());
+        frames(1);
+        EXPECT_FALSE(unit.pressed.enabled());
+    }
+    EXPECT_TRUE(unit.released.activeSelf());
+    const std::string miss = "spring: expected object \"" + unit.root.path() + "/spring2\" is missing";
+    const auto& lines = log().lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(miss) != std::string::npos; }), 1);
 }
 
 TEST_F(SpringTest, OnlyThePlayerHearsTheSpringButEveryBodyIsThrown)

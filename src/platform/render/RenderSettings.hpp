@@ -1,8 +1,8 @@
 #pragma once
 // The scene's look, from sceneSettings()["render"]:
 //   {"fog": false, "fogColor": "#8090a0", "ambientColor": [0.2, 0.2, 0.2]}
-// Colours take the scene files' colour forms. Game code may change them at run
-// time through RenderSystem::settings(); the next drawn frame uses them.
+// Colours take the scene files' colour forms. Behaviours change them at run
+// time through SceneLook.hpp; the next drawn frame uses them.
 //
 // How a flat renderer uses them: mesh renderers are lit by ambientColor plus a
 // fixed key light (kKeyLight); with fog on, each camera's world drawing is

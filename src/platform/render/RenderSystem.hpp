@@ -1,5 +1,6 @@
 #pragma once
-// The subsystem that draws the world. It owns the Renderer, the text renderer
+// Engine-internal: the subsystem that draws the world (behaviours reach the
+// scene's look through SceneLook.hpp). It owns the Renderer, the text renderer
 // and the text cache; the app makes one for its world, open()s it windowed or
 // headless, and adds it with World::addSubsystem(). The world must outlive it.
 //
