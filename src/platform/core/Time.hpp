@@ -44,14 +44,15 @@ public:
     bool screenMayDim() const { return screenMayDim_; }
     void setScreenMayDim(bool mayDim) { screenMayDim_ = mayDim; }
 
-    // Frame-loop use only.
+private:
+    // Only the frame loop advances the clocks.
+    friend class World;
     // Starts a frame: caps the real delta, applies the time scale and returns
     // the number of physics steps this frame covers.
     int beginFrame(double realDelta);
     void beginFixedStep();
     void endFixedStep();
 
-private:
     float timeScale_ = 1;
     float speedFactor_ = 1;
     double gameDelta_ = 0;

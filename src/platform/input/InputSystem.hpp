@@ -32,9 +32,6 @@ public:
     const Input& input() const { return input_; }
 
     void sampleInput() override;
-    // The frame number of the last sample (World::time().frameCount()).
-    std::uint64_t sampledFrame() const { return sampledFrame_; }
-
     // Like Input's, except that for Fire1 a contact whose press began over a UI
     // element does not count: a tap on a button is no primary tap, Space still is.
     bool getButton(std::string_view name) const;
@@ -47,11 +44,6 @@ public:
     // handlers run and the store is written.
     void requestQuit() { input_.injectApp(AppEvent::Quit); }
 
-    // The UI's focus took this frame's press of a button (a confirm that
-    // clicked the focused button): the game reads it neither down nor held
-    // until the next sample.
-    void claim(Button button) { claimed_.set(static_cast<std::size_t>(button)); }
-
     // Waiting for the player to press the control a rebinding menu will bind:
     // from the next sample on, every button is claimed (the menu neither moves
     // nor closes) until the first key or pad button goes down, which takeCaptured()
@@ -61,17 +53,29 @@ public:
     bool capturing() const { return capturing_; }
     std::optional<Control> takeCaptured() { return std::exchange(captured_, std::nullopt); }
 
-    // The UI marks a contact that began over one of its elements in this sample;
-    // the mark lasts until the contact has ended.
-    void markOverUi(std::int64_t finger) { overUi_.insert(finger); }
-    bool beganOverUi(std::int64_t finger) const { return overUi_.contains(finger); }
-
     // The contacts of this frame whose press began off the UI (logical screen
     // pixels, y down): the pointer-pick wiring turns their Began into collider
     // presses and their Ended into releases.
     std::vector<Touch> worldTouches() const;
 
 private:
+    // The UI, which runs right after the sample, tells which contacts and
+    // presses are its own.
+    friend class UiSystem;
+    friend class UiFocus;
+    // The frame number of the last sample (World::time().frameCount()).
+    std::uint64_t sampledFrame() const { return sampledFrame_; }
+
+    // The UI's focus took this frame's press of a button (a confirm that
+    // clicked the focused button): the game reads it neither down nor held
+    // until the next sample.
+    void claim(Button button) { claimed_.set(static_cast<std::size_t>(button)); }
+
+    // The UI marks a contact that began over one of its elements in this sample;
+    // the mark lasts until the contact has ended.
+    void markOverUi(std::int64_t finger) { overUi_.insert(finger); }
+    bool beganOverUi(std::int64_t finger) const { return overUi_.contains(finger); }
+
     void capture();
     // Whether this edge of Fire1 comes only from contacts that began over the UI.
     bool claimedByUi(std::string_view name, Input::Edge edge) const;

@@ -73,7 +73,12 @@ public:
     std::optional<RayHit2D> rayCast(Vec2 origin, Vec2 direction, float distance,
                                     std::uint32_t layerMask = CollisionLayers::allLayers, bool hitTriggers = true);
 
-    // Engine use, from the components' hooks.
+private:
+    struct State;
+
+    // The components report their lifecycle here from their own hooks.
+    friend class Body2D;
+    friend class Collider2D;
     void bodyEnabled(Body2D& body);
     void bodyDisabled(Body2D& body);
     void bodyGone(Body2D& body);
@@ -81,9 +86,6 @@ public:
     void colliderDisabled(Collider2D& collider);
     void colliderGone(Collider2D& collider);
     float massOf(const Body2D& body) const;
-
-private:
-    struct State;
 
     void sync();
     void markDirty(Collider2D& collider);

@@ -53,13 +53,15 @@ public:
     // pick from the camera; direction need not be unit.
     std::optional<RayHit3D> rayCast(Vec3 origin, Vec3 direction, float maxDistance = 1000);
 
-    // Engine use, from the components' hooks.
+private:
+    struct State;
+
+    // The components report their lifecycle here from their own hooks.
+    friend class Body3D;
+    friend class Collider3D;
     void colliderEnabled(Collider3D& collider);
     void colliderGone(Collider3D& collider);
     void bodyChanged(Body3D& body);
-
-private:
-    struct State;
     struct Pair {
         std::uint64_t key;
         Collider3D* a;

@@ -163,35 +163,36 @@ std::uint64_t SceneObject::transformVersion() const
     return version;
 }
 
-bool SceneObject::acceptTransform(bool sane, const char* what, const std::string& value)
+template <class Value>
+bool SceneObject::acceptTransform(bool sane, const char* what, const Value& value)
 {
     if (sane) return true;
     // Once per object: a behaviour that keeps asking every frame must not flood the log.
     if (!transformRefusalLogged_) {
         transformRefusalLogged_ = true;
-        logWarning(path() + ": refused the " + what + " " + value + " (not finite or absurdly large); it keeps its old one");
+        logWarning(path() + ": refused the " + what + " " + describe(value) +
+                   " (not finite or absurdly large); it keeps its old one");
     }
     return false;
 }
 
 void SceneObject::setLocalPosition(Vec3 position)
 {
-    if (!acceptTransform(within(position, maxCoordinate), "position", describe(position))) return;
+    if (!acceptTransform(within(position, maxCoordinate), "position", position)) return;
     localPosition_ = position;
     markTransformChanged();
 }
 
 void SceneObject::setLocalRotation(Quat rotation)
 {
-    if (!acceptTransform(finite(rotation), "rotation", describe(rotation))) return;
+    if (!acceptTransform(finite(rotation), "rotation", rotation)) return;
     localRotation_ = rotation.normalized();
     markTransformChanged();
 }
 
 void SceneObject::setLocalScale(Vec3 scale)
 {
-    if (!acceptTransform(within(scale, maxScale) && within(Vec3::scale(parentScale(), scale), maxScale), "scale",
-                         describe(scale))) {
+    if (!acceptTransform(within(scale, maxScale) && within(Vec3::scale(parentScale(), scale), maxScale), "scale", scale)) {
         return;
     }
     localScale_ = scale;

@@ -97,8 +97,6 @@ public:
     Vec3 transformPoint(Vec3 local) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
     void translate(Vec3 delta) { setPosition(position() + delta); }
-    // Increases whenever this object's or an ancestor's transform is set.
-    std::uint64_t transformVersion() const;
 
     // Components.
     template <class T, class... Args>
@@ -109,7 +107,6 @@ public:
         attach(component);
         return result;
     }
-    void attach(std::shared_ptr<Behaviour> component);
     // The first component of type T (enabled or not), or nullptr.
     template <class T>
     T* get() const
@@ -162,6 +159,15 @@ public:
 
 private:
     friend class World;
+    // Engine systems: the scene builder attaches the components it made by
+    // class name; the physics notice moved objects by their versions.
+    friend class SceneBuild;
+    friend class Physics2D;
+    friend class Physics3D;
+
+    void attach(std::shared_ptr<Behaviour> component);
+    // Increases whenever this object's or an ancestor's transform is set.
+    std::uint64_t transformVersion() const;
 
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const
@@ -176,8 +182,10 @@ private:
     // without running hooks: the hooks then find every one of them by name.
     void markActive(std::vector<SceneObject*>& woken);
     void markTransformChanged();
-    // False, with one log line per object, when a transform value is refused.
-    bool acceptTransform(bool sane, const char* what, const std::string& value);
+    // One log line per object when a transform value is refused; the value is
+    // described only then, as formatting it costs more than the setter.
+    template <class Value>
+    bool acceptTransform(bool sane, const char* what, const Value& value);
     Vec3 parentScale() const;
 
     World& world_;

@@ -1,6 +1,7 @@
 #include "platform/scene/World.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/core/Prefetch.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -507,6 +508,11 @@ void World::runUpdates(HookList list, void (Behaviour::*hook)(), bool Behaviour:
     auto& behaviours = hookLists_[list];
     const std::size_t count = behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // Two steps ahead: the behaviour first, its object once the behaviour is in.
+        if (i + 2 * prefetchDistance < count) prefetch(behaviours[i + 2 * prefetchDistance]);
+        if (i + prefetchDistance < count) {
+            if (const Behaviour* ahead = behaviours[i + prefetchDistance]) prefetch(ahead->object_);
+        }
         Behaviour* b = behaviours[i];
         if (!b || !b->started_ || !b->enabled_ || !b->object_->activeInHierarchy_) continue;
         (b->*hook)();

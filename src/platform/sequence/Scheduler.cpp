@@ -1,5 +1,6 @@
 #include "platform/sequence/Scheduler.hpp"
 
+#include "platform/core/Prefetch.hpp"
 #include "platform/core/Time.hpp"
 
 #include <algorithm>
@@ -99,6 +100,12 @@ void Scheduler::resumeWhere(Ready ready)
     // Records stay in the list until compact(), so plain pointers are safe here.
     const std::size_t count = records_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // Two steps ahead: the record first, its coroutine frame once the record is in.
+        if (i + 2 * prefetchDistance < count) prefetch(records_[i + 2 * prefetchDistance].get());
+        if (i + prefetchDistance < count) {
+            const SequenceRecord& ahead = *records_[i + prefetchDistance];
+            if (ahead.handle) prefetch(ahead.handle.address());
+        }
         SequenceRecord* record = records_[i].get();
         if (!record->done && !record->running && record->kind != WaitKind::None && ready(*record)) {
             resume(*record);

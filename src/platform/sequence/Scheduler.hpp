@@ -25,6 +25,12 @@ public:
     void stopNamed(const Behaviour& owner, std::string_view name);
     bool isRunning(const Behaviour& owner, std::string_view name) const;
     std::size_t count() const { return records_.size(); }
+    const Time& time() const { return time_; }
+
+private:
+    // The frame loop runs the phases; a yielded wait tells which are needed.
+    friend class World;
+    friend struct Wait;
 
     // Frame phases.
     void resumeFixedStep();
@@ -33,17 +39,15 @@ public:
 
     // True while end-of-frame waits are being resumed.
     bool inEndOfFramePhase() const { return inEndPhase_; }
-    const Time& time() const { return time_; }
-
-    // Called by an awaiting sequence when the sequence it awaits has ended.
-    void resume(SequenceRecord& record);
     // Called when a sequence yields a fixed-step wait, so that steps without
     // any skip the pass.
     void noteFixedStepWait() { fixedStepWaits_ = true; }
     // Likewise for end-of-frame waits: frames without any skip that pass.
     void noteEndOfFrameWait() { endOfFrameWaits_ = true; }
 
-private:
+    // Runs a sequence to its next wait (at its start, or when the sequence it
+    // awaits has ended).
+    void resume(SequenceRecord& record);
     template <class Ready>
     void resumeWhere(Ready ready);
     void finish(SequenceRecord& record, bool completed);

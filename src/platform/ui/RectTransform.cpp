@@ -56,8 +56,11 @@ void RectTransform::syncTransform()
         // A copy made at a position (a heart of the row) keeps it: the rect moves there.
         anchoredPosition += o.position().xy() - rect().centre();
     }
-    Vec2 centre = rect().centre();
-    o.setPosition({centre.x, centre.y, o.position().z});
+    // Laid out twice a frame, mostly where it already is: an unmoved element
+    // keeps its transform (and its transform version).
+    const Vec2 centre = rect().centre();
+    const Vec3 at = o.position();
+    if (at.x != centre.x || at.y != centre.y) o.setPosition({centre.x, centre.y, at.z});
     syncedLocal_ = o.localPosition();
 }
 
