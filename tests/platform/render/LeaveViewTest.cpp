@@ -1,5 +1,7 @@
 #include "RenderWorld.hpp"
 
+#include <functional>
+
 using namespace platform;
 
 namespace {
@@ -114,6 +116,49 @@ TEST_F(LeaveViewTest, DisabledCamerasSeeNothing)
     world.find("cam")->get<Camera>()->setEnabled(false);
     frames(1);
     EXPECT_EQ(watcher->left, 1);
+}
+
+// The bounds are worked out again after whatever they depend on changed, not
+// only after the object itself was moved: each change here takes a sprite
+// that was seen out of view.
+TEST_F(LeaveViewTest, NoticesEveryChangeThatMovesTheBounds)
+{
+    struct Case {
+        const char* name;
+        float x;     // the sprite's place on its parent, at the origin; a 1-unit square is seen up to 8.9
+        Vec2 pivot;  // of its sprite
+        std::function<void(SpriteRenderer&, SceneObject& parent)> change;
+    };
+    const Case cases[] = {
+        {"parent moved", 9, {0.5f, 0.5f}, [](SpriteRenderer&, SceneObject& p) { p.setPosition({20, 0, 0}); }},
+        {"parent turned", 9, {0.5f, 0.5f}, [](SpriteRenderer&, SceneObject& p) { p.setEulerAngles({0, 0, 90}); }},
+        {"parent scaled", 9, {0.5f, 0.5f}, [](SpriteRenderer&, SceneObject& p) { p.setLocalScale({2, 2, 1}); }},
+        {"shrunk", 9.3f, {0.5f, 0.5f},
+         [](SpriteRenderer& r, SceneObject&) { r.object().setLocalScale({0.1f, 0.1f, 1}); }},
+        {"offset", 9, {0.5f, 0.5f}, [](SpriteRenderer& r, SceneObject&) { r.offset = {20, 0}; }},
+        {"flipped about its pivot", 9.5f, {1, 0.5f}, [](SpriteRenderer& r, SceneObject&) { r.flipX = true; }},
+        {"pivot of its sprite changed", 9.3f, {0.5f, 0.5f},
+         [](SpriteRenderer& r, SceneObject&) { r.sprite().value->sprite.pivot = {0, 0.5f}; }},
+        {"smaller sprite", 9.3f, {0.5f, 0.5f}, [this](SpriteRenderer& r, SceneObject&) { r.setSprite(solid("tiny", {0, 0, 255, 255}, 1)); }},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = "case" + std::to_string(index++);
+        SceneObject& parent = world.createObject(name);
+        auto asset = solid(name, {0, 255, 0, 255});
+        asset.value->sprite.pivot = c.pivot;
+        SpriteRenderer& r = sprite(name + "-sprite", asset, {c.x, 0, 0});
+        r.object().setParent(&parent);
+        auto& watched = r.object().add<ViewWatcher>();
+        frames(2);
+        ASSERT_EQ(watched.left, 0) << "seen before the change";
+        c.change(r, parent);
+        frames(1);
+        EXPECT_EQ(watched.left, 1);
+        world.destroy(parent);
+        frames(1);
+    }
 }
 
 } // namespace
