@@ -69,24 +69,18 @@ std::string fillControls(std::string text, const Input& input)
     return text;
 }
 
-std::string bindingsText(const Bindings& bindings)
-{
-    std::string out;
-    for (Button b : Bindings::rebindable()) out += bindings.text(b, ControlDevice::Key) + bindings.text(b, ControlDevice::Pad);
-    return out;
-}
-
 } // namespace
 
 void Localization::sampleInput()
 {
     const InputSystem* input = inputOf(world_);
     if (!input) return;
+    // Compared as tables, not as their text: this runs every frame.
     const int device = static_cast<int>(input->input().lastDevice());
-    std::string shown = bindingsText(input->input().bindings());
-    if (device == device_ && shown == bindingsShown_) return;
+    const Bindings& bindings = input->input().bindings();
+    if (device == device_ && bindings == bindingsShown_) return;
     device_ = device;
-    bindingsShown_ = std::move(shown);
+    bindingsShown_ = bindings;
     for (LocalizedText* text : world_.findAll<LocalizedText>()) text->refresh();
 }
 

@@ -14,6 +14,7 @@
 // first control of the button ("Space", "Esc", "A", "B"). Texts refresh when
 // the device or the bindings change.
 
+#include "platform/input/Bindings.hpp"
 #include "platform/scene/Subsystem.hpp"
 
 #include <array>
@@ -52,8 +53,8 @@ private:
     std::string language_ = "en";
     std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> tables_;
     std::set<std::string, std::less<>> reported_;
-    int device_ = -1;            // the input's last device when texts were last resolved
-    std::string bindingsShown_;  // the bindings they were resolved with
+    int device_ = -1;         // the input's last device when texts were last resolved
+    Bindings bindingsShown_;  // the bindings they were resolved with
 };
 
 } // namespace platform

@@ -133,10 +133,17 @@ TEST_F(LocalizationTest, PromptsNameTheKeyOrButtonOfTheDeviceUsedLastInEachLangu
         world.frame(0.02);
         EXPECT_EQ(shown(hint), s.shows) << s.language;
     }
-    Bindings moved = input().bindings();
-    ASSERT_FALSE(moved.rebind(Button::Back, {ControlDevice::Key, SDL_SCANCODE_BACKSPACE}));
-    input().setBindings(moved);
     input().handleEvent(sdl_events::key(SDL_SCANCODE_LEFT, true));
-    world.frame(0.02);
-    EXPECT_EQ(shown(hint), "Thank you for playing! Press Backspace to leave the game.") << "the bindings in force";
+    // Each change of the bindings shows, however many frames apart, back to the defaults.
+    const std::pair<SDL_Scancode, const char*> rebinds[] = {
+        {SDL_SCANCODE_BACKSPACE, "Backspace"}, {SDL_SCANCODE_DELETE, "Delete"}, {SDL_SCANCODE_ESCAPE, "Esc"}};
+    for (const auto& [key, name] : rebinds) {
+        Bindings moved = input().bindings();
+        ASSERT_FALSE(moved.rebind(Button::Back, {ControlDevice::Key, key}));
+        input().setBindings(moved);
+        world.frame(0.02);
+        EXPECT_EQ(shown(hint), "Thank you for playing! Press " + std::string(name) + " to leave the game.")
+            << "the bindings in force";
+        world.frame(0.02);
+    }
 }
