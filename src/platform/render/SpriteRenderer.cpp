@@ -41,14 +41,7 @@ void SpriteRenderer::draw(DrawContext& context)
 bool SpriteRenderer::worldBounds(Vec2& min, Vec2& max) const
 {
     if (!spriteAsset) return false;
-    const Sprite& s = spriteAsset->sprite;
-    const BoundsKey key{&object(), object().transformVersion(), s.worldSize(), s.pivot, offset, flipX, flipY};
-    if (boundsKey_ != key) {
-        placeSprite(*this).bounds(boundsMin_, boundsMax_);
-        boundsKey_ = key;
-    }
-    min = boundsMin_;
-    max = boundsMax_;
+    placeSprite(*this).bounds(min, max);
     return true;
 }
 

@@ -6,9 +6,6 @@
 
 #include "platform/render/WorldDrawable.hpp"
 
-#include <cstdint>
-#include <optional>
-
 namespace platform {
 
 class SpriteRenderer : public WorldDrawable, public SpriteHolder {
@@ -33,19 +30,6 @@ public:
 
     void draw(DrawContext& context) override;
     bool worldBounds(Vec2& min, Vec2& max) const override;
-
-private:
-    // Everything the bounds are made of, so that the leave-view check, which
-    // asks every frame, recomputes them only after one of these changed.
-    struct BoundsKey {
-        const SceneObject* object = nullptr;
-        std::uint64_t transformVersion = 0;
-        Vec2 size, pivot, offset;
-        bool flipX = false, flipY = false;
-        friend bool operator==(const BoundsKey&, const BoundsKey&) = default;
-    };
-    mutable std::optional<BoundsKey> boundsKey_;
-    mutable Vec2 boundsMin_, boundsMax_;
 };
 
 } // namespace platform

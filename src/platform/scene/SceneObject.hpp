@@ -160,12 +160,10 @@ public:
 private:
     friend class World;
     // Engine systems: the scene builder attaches the components it made by
-    // class name; the physics and the sprites' cached bounds notice moved
-    // objects by their versions.
+    // class name; the physics notice moved objects by their versions.
     friend class SceneBuild;
     friend class Physics2D;
     friend class Physics3D;
-    friend class SpriteRenderer;
 
     void attach(std::shared_ptr<Behaviour> component);
     // Increases whenever this object's or an ancestor's transform is set.
