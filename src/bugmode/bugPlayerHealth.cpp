@@ -41,13 +41,7 @@ const ClassInfo& bugPlayerHealth::info()
 
 Ref<bugPlayerHealth> bugPlayerHealth::onPlayer(const World& world, const Lookup& lookup)
 {
-    constexpr std::string_view tag = "Player";
-    SceneObject* player = world.findWithTag(tag);
-    if (player) {
-        if (auto* found = player->get<bugPlayerHealth>()) return found->ref<bugPlayerHealth>();
-    }
-    if (lookup.expected) reportLookupMiss(world, lookup, nullptr, "tagged " + std::string(tag), "bugPlayerHealth", player != nullptr);
-    return {};
+    return world.findWithTag<bugPlayerHealth>("Player", lookup);
 }
 
 void bugPlayerHealth::onCreate()

@@ -130,6 +130,13 @@ public:
         return find<T>(nameOrPath, maybe);
     }
     SceneObject* findWithTag(std::string_view tag) const;
+    // The component T (or the object) of the newest active object with this
+    // tag; an expected miss is logged as the path "tagged <tag>".
+    template <class T>
+    Ref<T> findWithTag(std::string_view tag, const Lookup& lookup) const
+    {
+        return lookupComponent<T>(*this, findWithTag(tag), nullptr, "tagged " + std::string(tag), lookup);
+    }
     std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
     // "Canvas/title": from a root of any loaded scene; finds inactive objects.
     SceneObject* findPath(std::string_view path) const;
