@@ -1,35 +1,40 @@
 #include "RenderWorld.hpp"
 
+#include "platform/render/MeshRenderer.hpp"
 #include "platform/render/WorldQuad.hpp"
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 
 using namespace platform;
 
 namespace {
 
-// A sprite's bounds worked out the plain way, each step from the object's own
-// transform: leave-view reports depend on these to the bit.
-void plainBounds(const SpriteRenderer& r, Vec2& min, Vec2& max)
+// A picture's bounds worked out the plain way, each step from the object's
+// own transform: leave-view reports depend on these to the bit.
+struct Picture {
+    Vec2 size, pivot{0.5f, 0.5f};
+    bool flipX = false, flipY = false;
+    std::optional<Vec2> offset;  // a sprite's, in the object's space before its scale
+};
+
+void plainBounds(const SceneObject& o, const Picture& p, Vec2& min, Vec2& max)
 {
-    const SceneObject& o = r.object();
-    const Sprite& sprite = r.sprite()->sprite;
     const Vec3 scale = o.lossyScale();
     const float deg = o.eulerAngles().z;
     const float rad = deg * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(rad), s = std::sin(rad);
     auto turn = [&](Vec2 v) { return Vec2{v.x * c - v.y * s, v.x * s + v.y * c}; };
 
-    const Vec2 size = sprite.worldSize();
-    const Vec2 scaled{size.x * scale.x, size.y * scale.y};
-    Vec2 offset{(0.5f - sprite.pivot.x) * scaled.x, (0.5f - sprite.pivot.y) * scaled.y};
-    if (r.flipX) offset.x = -offset.x;
-    if (r.flipY) offset.y = -offset.y;
+    const Vec2 scaled{p.size.x * scale.x, p.size.y * scale.y};
+    Vec2 offset{(0.5f - p.pivot.x) * scaled.x, (0.5f - p.pivot.y) * scaled.y};
+    if (p.flipX) offset.x = -offset.x;
+    if (p.flipY) offset.y = -offset.y;
     Vec2 center = o.position().xy() + turn(offset);
-    center += turn({r.offset.x * scale.x, r.offset.y * scale.y});
+    if (p.offset) center += turn({p.offset->x * scale.x, p.offset->y * scale.y});
 
     const float ac = std::fabs(c), as = std::fabs(s);
     const float hw = std::fabs(scaled.x) / 2, hh = std::fabs(scaled.y) / 2;
@@ -40,9 +45,20 @@ void plainBounds(const SpriteRenderer& r, Vec2& min, Vec2& max)
 
 std::uint32_t bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
+void expectPlainBounds(const Drawable& d, const SceneObject& o, const Picture& p)
+{
+    Vec2 min, max, plainMin, plainMax;
+    ASSERT_TRUE(d.worldBounds(min, max));
+    plainBounds(o, p, plainMin, plainMax);
+    EXPECT_EQ(bits(min.x), bits(plainMin.x));
+    EXPECT_EQ(bits(min.y), bits(plainMin.y));
+    EXPECT_EQ(bits(max.x), bits(plainMax.x));
+    EXPECT_EQ(bits(max.y), bits(plainMax.y));
+}
+
 class WorldQuadTest : public RenderWorld {};
 
-TEST_F(WorldQuadTest, SpriteBoundsAreThePlainFormulaToTheBit)
+TEST_F(WorldQuadTest, BoundsOfSpritesAndMeshesAreThePlainFormulaToTheBit)
 {
     struct Case {
         const char* name;
@@ -81,13 +97,10 @@ TEST_F(WorldQuadTest, SpriteBoundsAreThePlainFormulaToTheBit)
         r.flipX = c.flipX;
         r.flipY = c.flipY;
 
-        Vec2 min, max, plainMin, plainMax;
-        ASSERT_TRUE(r.worldBounds(min, max));
-        plainBounds(r, plainMin, plainMax);
-        EXPECT_EQ(bits(min.x), bits(plainMin.x));
-        EXPECT_EQ(bits(min.y), bits(plainMin.y));
-        EXPECT_EQ(bits(max.x), bits(plainMax.x));
-        EXPECT_EQ(bits(max.y), bits(plainMax.y));
+        expectPlainBounds(r, r.object(), {r.sprite()->sprite.worldSize(), c.pivot, c.flipX, c.flipY, c.offset});
+        auto& mesh = r.object().add<MeshRenderer>();
+        mesh.size = {0.7f, 1.9f};
+        expectPlainBounds(mesh, r.object(), Picture{mesh.size});
     }
 }
 
