@@ -70,8 +70,10 @@ private:
     bool builtTrigger_ = false;
     std::uint64_t seenVersion_ = 0;
     Vec3 builtScale_{};
-    Vec3 builtLocal_{};  // body-child colliders: the position relative to the body's object
-    float builtAngle_ = 0;
+    // Body-child colliders: the transform version of the objects between the
+    // collider and its body's object. Only those place it on the body; the
+    // body's own moves carry its shapes along.
+    std::uint64_t builtPlacement_ = 0;
     int builtLayer_ = 0;
     bool listed_ = false;
     bool dirty_ = false;

@@ -373,9 +373,7 @@ void Physics2D::rebuildCollider(Collider2D& collider)
     b2Body* target = nullptr;
     if (owner) {
         collider.body_ = owner;
-        SceneObject& bodyObject = owner->object();
-        collider.builtLocal_ = bodyObject.inverseTransformPoint(object.position());
-        collider.builtAngle_ = zAngleOf(object.rotation()) - zAngleOf(bodyObject.rotation());
+        collider.builtPlacement_ = object.transformVersionBelow(owner->object());
     }
     if (owner && !carried) {
         target = owner->body_;
@@ -522,11 +520,11 @@ void Physics2D::prepareColliders()
         } else if (c.follower_ && !c.body_) {
             const Vec3 p = object.position();
             c.follower_->SetTransform(b2Vec2(p.x, p.y), zAngleOf(object.rotation()));
-        } else if (c.body_ && &c.body_->object() != &object) {
-            SceneObject& bodyObject = c.body_->object();
-            const Vec3 local = bodyObject.inverseTransformPoint(object.position());
-            const float angle = zAngleOf(object.rotation()) - zAngleOf(bodyObject.rotation());
-            if (!(local == c.builtLocal_) || std::abs(angle - c.builtAngle_) > 1e-5f) rebuildCollider(c);
+        } else if (c.body_ && object.transformVersionBelow(c.body_->object()) != c.builtPlacement_) {
+            // Compared by version, not by a round trip through world space: a
+            // tile on a moving chunk would differ in its last bits and lose
+            // its fixtures and their contacts at every move.
+            rebuildCollider(c);
         }
     }
 }

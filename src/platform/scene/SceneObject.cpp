@@ -163,6 +163,13 @@ std::uint64_t SceneObject::transformVersion() const
     return version;
 }
 
+std::uint64_t SceneObject::transformVersionBelow(const SceneObject& ancestor) const
+{
+    std::uint64_t version = 0;
+    for (const SceneObject* o = this; o && o != &ancestor; o = o->parent_) version = std::max(version, o->transformVersion_);
+    return version;
+}
+
 template <class Value>
 bool SceneObject::acceptTransform(bool sane, const char* what, const Value& value)
 {

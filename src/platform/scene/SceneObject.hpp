@@ -168,6 +168,9 @@ private:
     void attach(std::shared_ptr<Behaviour> component);
     // Increases whenever this object's or an ancestor's transform is set.
     std::uint64_t transformVersion() const;
+    // The same, counting only this object and its ancestors below `ancestor`:
+    // it changes when this object's placement relative to `ancestor` does.
+    std::uint64_t transformVersionBelow(const SceneObject& ancestor) const;
 
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const

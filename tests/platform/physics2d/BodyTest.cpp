@@ -85,6 +85,61 @@ TEST_F(BodyTest, TransformSetByABehaviourMovesTheColliderBeforeTheNextStep)
     }
 }
 
+TEST_F(BodyTest, AColliderUnderABodyFollowsWhatPlacesItOnTheBody)
+{
+    // Chunks far from the origin, moved by odd steps: the tile's place is
+    // tracked by what sits between it and its body, not by world coordinates.
+    enum class Change { BodyMoves, HolderMoves, MovedToAnotherBody };
+    const std::pair<const char*, Change> cases[] = {
+        {"BodyMoves", Change::BodyMoves},
+        {"HolderMoves", Change::HolderMoves},
+        {"MovedToAnotherBody", Change::MovedToAnotherBody},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        auto chunkAt = [&](const char* chunkName, float x) -> SceneObject& {
+            SceneObject& chunk = world.createObject(chunkName);
+            chunk.setPosition({x, 0, 0});
+            chunk.add<Body2D>().bodyType = BodyType2D::Kinematic;
+            return chunk;
+        };
+        SceneObject& first = chunkAt("first", 10.3f);
+        SceneObject& second = chunkAt("second", 30.3f);
+        SceneObject& holder = world.createObject("holder", &first);
+        holder.setLocalPosition({0.7f, -1, 0});
+        SceneObject& tile = boxAt("tile", 11, -1, std::nullopt, false, {0.5f, 0.5f}, &holder);
+        frames();
+        ASSERT_EQ(physics.overlapPoint({11, -1}).size(), 1u);
+        Vec2 expected{11, -1};
+        switch (change) {
+        case Change::BodyMoves:
+            for (int i = 0; i < 10; ++i) {
+                first.setPosition(first.position() - Vec3{0.0137f, 0, 0});
+                frames();
+            }
+            expected = {tile.position().x, tile.position().y};
+            break;
+        case Change::HolderMoves:
+            holder.setLocalPosition({0.7f, 2, 0});
+            frames();
+            expected = {11, 2};
+            break;
+        case Change::MovedToAnotherBody:
+            tile.setParent(&second);
+            frames();
+            second.setPosition({40.3f, 0, 0});
+            frames();
+            expected = {21, -1};
+            break;
+        }
+        EXPECT_EQ(physics.overlapPoint(expected).size(), 1u);
+        EXPECT_TRUE(change == Change::BodyMoves || physics.overlapPoint({11, -1}).empty());
+        world.destroy(first);
+        world.destroy(second);
+        frames();
+    }
+}
+
 TEST_F(BodyTest, AColliderEnabledWhileItsBodyIsMovedJoinsWhereTheBodyNowIs)
 {
     SceneObject& root = boxAt("root", 0, 0, BodyType2D::Dynamic);
