@@ -64,7 +64,8 @@ private:
     Physics2D* physics_ = nullptr;
     std::uint32_t id_ = 0;
     Body2D* body_ = nullptr;
-    b2Body* follower_ = nullptr;  // the static body of a body-less collider
+    b2Body* follower_ = nullptr;  // the Box2D body of a body-less collider
+    bool carried_ = false;        // its fixtures sit on its body's carrier
     std::vector<b2Fixture*> fixtures_;
     Vec2 builtOffset_{};
     bool builtTrigger_ = false;

@@ -99,11 +99,14 @@ Physics2D::~Physics2D()
     for (Body2D* b : bodies_) {
         b->physics_ = nullptr;
         b->body_ = nullptr;
+        b->carrier_ = nullptr;
+        b->carriedTriggers_ = 0;
     }
     for (Collider2D* c : colliders_) {
         c->physics_ = nullptr;
         c->fixtures_.clear();
         c->follower_ = nullptr;
+        c->carried_ = false;
     }
 }
 
@@ -229,9 +232,14 @@ void Physics2D::clearShapes(Collider2D& collider)
         collider.follower_ = nullptr;
     } else {
         for (b2Fixture* f : collider.fixtures_) f->GetBody()->DestroyFixture(f);
-        if (collider.body_ && collider.body_->body_) collider.body_->builtMass_ = -1;
+        if (collider.carried_) {
+            releaseCarrier(*collider.body_);
+        } else if (collider.body_ && collider.body_->body_) {
+            collider.body_->builtMass_ = -1;
+        }
     }
     collider.fixtures_.clear();
+    collider.carried_ = false;
     collider.body_ = nullptr;
 }
 
@@ -323,8 +331,8 @@ void Physics2D::dropBody(Body2D& body)
     if (!body.body_) return;
     for (Collider2D* c : colliders_) {
         if (c->body_ != &body) continue;
-        if (c->follower_) {
-            clearShapes(*c);  // a carried trigger: its own Box2D body goes
+        if (c->carried_) {
+            clearShapes(*c);  // a carried trigger: the carrier goes with the last one
         } else {
             c->fixtures_.clear();  // destroyed with the body
             c->body_ = nullptr;
@@ -364,11 +372,12 @@ void Physics2D::rebuildCollider(Collider2D& collider)
     }
     // Box2D pairs nothing between two non-dynamic bodies, yet a trigger on a
     // kinematic, static or body-less collider must report overlaps with other
-    // non-dynamic colliders. Such a trigger is carried by a Box2D body of its
-    // own, dynamic without gravity or mass effects (sensors push nothing), that
-    // follows its body or transform before every step; Box2D's own sensor
-    // contacts then report its overlaps. The contact filter keeps it away
-    // from its own body's colliders and from body-less partners.
+    // non-dynamic colliders. Such triggers are carried by a dynamic Box2D body
+    // without gravity or mass effects (sensors push nothing): one per body,
+    // shared by all its triggers, following the body before every step; a
+    // body-less trigger has one of its own, following its transform. Box2D's
+    // own sensor contacts then report their overlaps. The contact filter keeps
+    // them away from their own body's colliders and from body-less partners.
     const bool carried = collider.isTrigger && (!owner || owner->bodyType != BodyType2D::Dynamic);
     b2Body* target = nullptr;
     if (owner) {
@@ -377,17 +386,18 @@ void Physics2D::rebuildCollider(Collider2D& collider)
     }
     if (owner && !carried) {
         target = owner->body_;
+    } else if (owner) {
+        target = &carrierOf(*owner);
+        collider.carried_ = true;
     } else {
-        const SceneObject& placeOf = owner ? owner->object() : object;
         b2BodyDef def;
         def.type = carried ? b2_dynamicBody : b2_staticBody;
-        const Vec3 p = placeOf.position();
+        const Vec3 p = object.position();
         def.position.Set(p.x, p.y);
-        def.angle = zAngleOf(placeOf.rotation());
+        def.angle = zAngleOf(object.rotation());
         def.gravityScale = 0;
         def.fixedRotation = true;
         def.allowSleep = false;
-        def.enabled = !owner || owner->simulated;
         collider.follower_ = state_->world.CreateBody(&def);
         target = collider.follower_;
     }
@@ -408,14 +418,40 @@ void Physics2D::rebuildCollider(Collider2D& collider)
     if (owner && !carried) owner->builtMass_ = -1;
 }
 
-void Physics2D::carryTrigger(Collider2D& collider)
+b2Body& Physics2D::carrierOf(Body2D& owner)
 {
-    b2Body& carrier = *collider.follower_;
-    const b2Body& body = *collider.body_->body_;
-    if (carrier.IsEnabled() != body.IsEnabled()) carrier.SetEnabled(body.IsEnabled());
-    const b2Transform& to = body.GetTransform();
+    if (!owner.carrier_) {
+        const SceneObject& placeOf = owner.object();
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        const Vec3 p = placeOf.position();
+        def.position.Set(p.x, p.y);
+        def.angle = zAngleOf(placeOf.rotation());
+        def.gravityScale = 0;
+        def.fixedRotation = true;
+        def.allowSleep = false;
+        def.enabled = owner.simulated;
+        owner.carrier_ = state_->world.CreateBody(&def);
+    }
+    ++owner.carriedTriggers_;
+    return *owner.carrier_;
+}
+
+void Physics2D::releaseCarrier(Body2D& owner)
+{
+    if (--owner.carriedTriggers_ > 0) return;
+    state_->world.DestroyBody(owner.carrier_);
+    owner.carrier_ = nullptr;
+}
+
+void Physics2D::carryTriggers(Body2D& body)
+{
+    b2Body& carrier = *body.carrier_;
+    const b2Body& b = *body.body_;
+    if (carrier.IsEnabled() != b.IsEnabled()) carrier.SetEnabled(b.IsEnabled());
+    const b2Transform& to = b.GetTransform();
     const b2Transform& at = carrier.GetTransform();
-    if (to.p != at.p || to.q.s != at.q.s || to.q.c != at.q.c) carrier.SetTransform(to.p, body.GetAngle());
+    if (to.p != at.p || to.q.s != at.q.s || to.q.c != at.q.c) carrier.SetTransform(to.p, b.GetAngle());
 }
 
 void Physics2D::releaseBoxes(SceneObject& compositeObject)
@@ -497,6 +533,9 @@ void Physics2D::prepareBodies()
 
 void Physics2D::prepareColliders()
 {
+    for (Body2D* body : bodies_) {
+        if (body->carrier_ && body->body_) carryTriggers(*body);
+    }
     // Index loop: a rebuild can create a follower but never changes the list.
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider2D& c = *colliders_[i];
@@ -505,7 +544,6 @@ void Physics2D::prepareColliders()
             continue;
         }
         if (c.fixtures_.empty()) continue;
-        if (c.follower_ && c.body_) carryTrigger(c);
         SceneObject& object = c.object();
         if (object.layer() != c.builtLayer_) {
             for (b2Fixture* f : c.fixtures_) f->Refilter();
@@ -517,7 +555,7 @@ void Physics2D::prepareColliders()
         const Vec3 scale = object.lossyScale();
         if (!(scale == c.builtScale_)) {
             rebuildCollider(c);
-        } else if (c.follower_ && !c.body_) {
+        } else if (c.follower_) {
             const Vec3 p = object.position();
             c.follower_->SetTransform(b2Vec2(p.x, p.y), zAngleOf(object.rotation()));
         } else if (c.body_ && object.transformVersionBelow(c.body_->object()) != c.builtPlacement_) {
