@@ -536,6 +536,9 @@ void Physics2D::prepareColliders()
     for (Body2D* body : bodies_) {
         if (body->carrier_ && body->body_) carryTriggers(*body);
     }
+    // Steps of one frame mostly follow each other with nothing moved but the
+    // bodies Box2D itself moved, which carry their colliders along.
+    const bool anythingMoved = world_.lastTransformVersion() != settledVersion_;
     // Index loop: a rebuild can create a follower but never changes the list.
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider2D& c = *colliders_[i];
@@ -549,6 +552,7 @@ void Physics2D::prepareColliders()
             for (b2Fixture* f : c.fixtures_) f->Refilter();
             c.builtLayer_ = object.layer();
         }
+        if (!anythingMoved) continue;
         const std::uint64_t version = object.transformVersion();
         if (version == c.seenVersion_) continue;
         c.seenVersion_ = version;
@@ -595,6 +599,8 @@ void Physics2D::fixedStep(float seconds)
     locked_ = true;
     state_->world.Step(seconds, velocityIterations, positionIterations);
     writeBack();
+    // Moves made by the reports below are seen at the next step.
+    settledVersion_ = world_.lastTransformVersion();
     state_->tracker.collect();
     state_->tracker.deliver();
     locked_ = false;

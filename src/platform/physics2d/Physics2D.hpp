@@ -118,6 +118,9 @@ private:
     std::vector<Body2D*> dirtyBodies_;
     std::vector<Collider2D*> dirtyColliders_;
     std::uint32_t nextColliderId_ = 0;
+    // The world's last transform version when the previous step ended: the
+    // same at the next step means nothing has moved since.
+    std::uint64_t settledVersion_ = ~std::uint64_t{0};
     bool locked_ = false;  // inside the Box2D step or the report delivery
 };
 

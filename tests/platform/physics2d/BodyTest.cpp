@@ -85,6 +85,39 @@ TEST_F(BodyTest, TransformSetByABehaviourMovesTheColliderBeforeTheNextStep)
     }
 }
 
+namespace {
+// Moves another object away when its trigger begins to overlap something.
+class MoveOnBegin : public Behaviour {
+public:
+    static const ClassInfo& info()
+    {
+        static const ClassInfo info = ClassBuilder<MoveOnBegin>("MoveOnBegin").build();
+        return info;
+    }
+    const ClassInfo& classInfo() const override { return info(); }
+    SceneObject* target = nullptr;
+    void onTriggerBegin(const Contact2D&) override
+    {
+        if (target) target->setPosition({20, 0, 0});
+    }
+};
+} // namespace
+
+TEST_F(BodyTest, AColliderMovedByAReportIsInItsNewPlaceAtTheNextStep)
+{
+    // Nothing else moves, so the step after the report is the only one that
+    // can take the move over.
+    SceneObject& sensor = boxAt("sensor", 0, 0, BodyType2D::Kinematic, true);
+    SceneObject& wall = boxAt("wall", 5, 0, std::nullopt);
+    frames();  // the colliders join, apart
+    sensor.add<MoveOnBegin>().target = &wall;
+    wall.setPosition({0.4f, 0, 0});
+    frames(4);
+    ASSERT_EQ(linesOf("sensor:triggerBegin"), std::vector<std::string>{"sensor:triggerBegin:wall"});
+    EXPECT_EQ(physics.overlapPoint({20, 0}).size(), 1u) << "the wall's collider went with it";
+    EXPECT_EQ(linesOf("sensor:triggerEnd"), std::vector<std::string>{"sensor:triggerEnd:wall"});
+}
+
 TEST_F(BodyTest, AColliderUnderABodyFollowsWhatPlacesItOnTheBody)
 {
     // Chunks far from the origin, moved by odd steps: the tile's place is
