@@ -54,6 +54,21 @@ bool reset(Vec2& value, float limit)
     return true;
 }
 
+// A Box2D body without gravity, placed where `placeOf` is.
+b2Body& followerAt(b2World& world, const SceneObject& placeOf, b2BodyType type, bool enabled)
+{
+    b2BodyDef def;
+    def.type = type;
+    const Vec3 p = placeOf.position();
+    def.position.Set(p.x, p.y);
+    def.angle = zAngleOf(placeOf.rotation());
+    def.gravityScale = 0;
+    def.fixedRotation = true;
+    def.allowSleep = false;
+    def.enabled = enabled;
+    return *world.CreateBody(&def);
+}
+
 class LayerFilter : public b2ContactFilter {
 public:
     explicit LayerFilter(const CollisionLayers& layers) : layers_(layers) {}
@@ -390,15 +405,7 @@ void Physics2D::rebuildCollider(Collider2D& collider)
         target = &carrierOf(*owner);
         collider.carried_ = true;
     } else {
-        b2BodyDef def;
-        def.type = carried ? b2_dynamicBody : b2_staticBody;
-        const Vec3 p = object.position();
-        def.position.Set(p.x, p.y);
-        def.angle = zAngleOf(object.rotation());
-        def.gravityScale = 0;
-        def.fixedRotation = true;
-        def.allowSleep = false;
-        collider.follower_ = state_->world.CreateBody(&def);
+        collider.follower_ = &followerAt(state_->world, object, carried ? b2_dynamicBody : b2_staticBody, true);
         target = collider.follower_;
     }
     if (dynamic_cast<CompositeCollider2D*>(&collider)) releaseBoxes(object);
@@ -418,21 +425,10 @@ void Physics2D::rebuildCollider(Collider2D& collider)
     if (owner && !carried) owner->builtMass_ = -1;
 }
 
+
 b2Body& Physics2D::carrierOf(Body2D& owner)
 {
-    if (!owner.carrier_) {
-        const SceneObject& placeOf = owner.object();
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        const Vec3 p = placeOf.position();
-        def.position.Set(p.x, p.y);
-        def.angle = zAngleOf(placeOf.rotation());
-        def.gravityScale = 0;
-        def.fixedRotation = true;
-        def.allowSleep = false;
-        def.enabled = owner.simulated;
-        owner.carrier_ = state_->world.CreateBody(&def);
-    }
+    if (!owner.carrier_) owner.carrier_ = &followerAt(state_->world, owner.object(), b2_dynamicBody, owner.simulated);
     ++owner.carriedTriggers_;
     return *owner.carrier_;
 }
