@@ -96,9 +96,25 @@ void Canvas::layout()
         Vec2 centre = rect().centre();
         object().setPosition({centre.x, centre.y, object().position().z});
     }
-    walk([](SceneObject& o, const std::optional<UiRect>&) {
-        if (auto* rt = o.get<RectTransform>()) rt->syncTransform();
-    });
+    if (object().activeInHierarchy()) layOut(object(), rect(), this);
+}
+
+void Canvas::layOut(SceneObject& object, const UiRect& parentArea, const Canvas* nearest)
+{
+    // As the walk goes, but each element is placed in the rectangle its parent
+    // handed down instead of working its parents' out again. An element without
+    // a RectTransform hands down the nearest canvas's rectangle.
+    const Canvas* own = object.get<Canvas>();
+    if (own) nearest = own;
+    auto* rt = object.get<RectTransform>();
+    const UiRect area = rt ? rt->syncIn(parentArea, own) : nearest->rect();
+    // Syncing only moves objects, so the child list is walked in place; by
+    // index, so that even a change to it could not leave the walk dangling.
+    const auto& children = object.children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        SceneObject& child = *children[i];
+        if (child.activeSelf() && !child.destroying()) layOut(child, area, nearest);
+    }
 }
 
 SceneObject* Canvas::hitTest(Vec2 p) const
