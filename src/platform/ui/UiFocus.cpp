@@ -60,6 +60,9 @@ SceneObject* UiFocus::focused() const
 
 FocusScope* UiFocus::topScope() const
 {
+    // The world lists every enabled scope on an active object: with none (a
+    // run in play) there is nothing for the walk to find.
+    if (world_.components<FocusScope>().empty()) return nullptr;
     FocusScope* top = nullptr;
     for (Canvas* canvas : ui_.canvases()) {
         canvas->walk([&top](SceneObject& o, const std::optional<UiRect>&) {
