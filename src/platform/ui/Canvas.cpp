@@ -4,6 +4,7 @@
 #include "platform/render/Renderer.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/World.hpp"
+#include "platform/ui/ComponentOf.hpp"
 #include "platform/ui/FocusMark.hpp"
 #include "platform/ui/UiButton.hpp"
 #include "platform/ui/UiSystem.hpp"
@@ -104,9 +105,9 @@ void Canvas::layOut(SceneObject& object, const UiRect& parentArea, const Canvas*
     // As the walk goes, but each element is placed in the rectangle its parent
     // handed down instead of working its parents' out again. An element without
     // a RectTransform hands down the nearest canvas's rectangle.
-    const Canvas* own = object.get<Canvas>();
+    const Canvas* own = componentOf<Canvas>(object);
     if (own) nearest = own;
-    auto* rt = object.get<RectTransform>();
+    auto* rt = componentOf<RectTransform>(object);
     const UiRect area = rt ? rt->syncIn(parentArea, own) : nearest->rect();
     // Syncing only moves objects, so the child list is walked in place; by
     // index, so that even a change to it could not leave the walk dangling.
