@@ -7,7 +7,7 @@
 #include "platform/scene/SceneObject.hpp"
 
 #include <typeinfo>
-#include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -16,12 +16,20 @@ template <class T>
 bool isA(const Behaviour& component)
 {
     // Per thread, so a world on another thread needs no lock; keyed by the
-    // type_info object, so at worst a class is remembered twice.
-    thread_local std::unordered_map<const std::type_info*, bool> known;
+    // type_info object, so at worst a class is remembered twice. A UI sees a
+    // few dozen classes at most: a short list beats hashing.
+    struct Known {
+        const std::type_info* type;
+        bool is;
+    };
+    thread_local std::vector<Known> known;
     const std::type_info* type = &typeid(component);
-    auto [at, added] = known.try_emplace(type, false);
-    if (added) at->second = dynamic_cast<const T*>(&component) != nullptr;
-    return at->second;
+    for (const Known& k : known) {
+        if (k.type == type) return k.is;
+    }
+    const bool is = dynamic_cast<const T*>(&component) != nullptr;
+    known.push_back({type, is});
+    return is;
 }
 
 // The first component of type T on `object` (enabled or not), or nullptr: the
