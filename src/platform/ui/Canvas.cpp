@@ -93,9 +93,11 @@ void Canvas::walk(const Visitor& visit) const
 
 void Canvas::layout()
 {
-    if (!object().get<RectTransform>()) {
-        Vec2 centre = rect().centre();
-        object().setPosition({centre.x, centre.y, object().position().z});
+    if (!componentOf<RectTransform>(object())) {
+        // As an element does, an unmoved canvas keeps its transform version.
+        const Vec2 centre = rect().centre();
+        const Vec3 at = object().position();
+        if (at.x != centre.x || at.y != centre.y) object().setPosition({centre.x, centre.y, at.z});
     }
     if (object().activeInHierarchy()) layOut(object(), rect(), this);
 }
