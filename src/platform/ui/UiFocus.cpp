@@ -76,11 +76,17 @@ SceneObject* UiFocus::focused() const
 
 FocusScope* UiFocus::topScope() const
 {
-    // The world lists every enabled scope on an active object: with none (a
-    // run in play) there is nothing for the walk to find.
-    if (world_.components<FocusScope>().empty()) return nullptr;
+    // The world lists every enabled scope on an active object, so the walk
+    // need only go down the paths to those: none at all in a run in play.
+    auto listed = world_.components<FocusScope>();
+    if (listed.empty()) return nullptr;
+    std::vector<const SceneObject*> onPaths;
+    for (FocusScope* scope : listed) {
+        for (const SceneObject* o = &scope->object(); o; o = o->parent()) onPaths.push_back(o);
+    }
     FocusScope* top = nullptr;
-    auto visit = [&top](SceneObject& o) {
+    auto visit = [&](SceneObject& o) {
+        if (std::ranges::find(onPaths, &o) == onPaths.end()) return false;
         if (auto* scope = componentOf<FocusScope>(o); scope && scope->enabled()) top = scope;
         return true;
     };

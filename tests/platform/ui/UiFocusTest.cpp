@@ -188,3 +188,35 @@ TEST_F(FocusTest, AScopeIsFoundAgainHoweverItComesBackAfterFramesWithNone)
         EXPECT_EQ(focused(), expected) << w.name << ": lands on " << (focused() ? focused()->name() : "nothing");
     }
 }
+
+TEST_F(FocusTest, TheTopScopeIsTheLastInDrawingOrderAcrossCanvases)
+{
+    SceneObject& overlayObject = world.createObject("Overlay");
+    auto& overlay = overlayObject.add<Canvas>();
+    SceneObject& menu = world.createObject("menu", &overlayObject);
+    menu.add<RectTransform>().sizeDelta = {400, 200};
+    menu.add<FocusScope>();
+    SceneObject& over = button("over", {0, 0}, 0, &menu);
+    SceneObject& inner = element("inner", {.anchoredPosition = {0, -250}, .sizeDelta = {300, 80}}, &panel);
+    SceneObject& deep = button("deep", {0, 0}, 0, &inner);
+    inner.setActive(false);
+
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        SceneObject* lands;
+    } steps[] = {
+        {"a canvas drawn on top", [&] { overlay.sorting = 5; }, &over},
+        {"that canvas drawn below", [&] { overlay.sorting = -5; }, &middle},
+        {"a scope inside the panel, later in its hierarchy", [&] {
+             inner.add<FocusScope>();
+             inner.setActive(true);
+         }, &deep},
+        {"the canvas on top again", [&] { overlay.sorting = 5; }, &over},
+    };
+    for (const auto& s : steps) {
+        s.make();
+        frames();
+        EXPECT_EQ(focused(), s.lands) << s.name << ": lands on " << (focused() ? focused()->name() : "nothing");
+    }
+}
