@@ -19,8 +19,9 @@ Vec2 rotated(Vec2 v, float deg) { return Turn::degrees(deg)(v); }
 
 Pose2D Pose2D::of(const SceneObject& object)
 {
-    const float angle = object.rotation().eulerZ();
-    return {object.position().xy(), object.lossyScale(), angle, Turn::degrees(angle)};
+    const SceneObject::WorldPose& pose = object.worldPose();
+    const float angle = pose.rotation.eulerZ();
+    return {pose.position.xy(), pose.scale, angle, Turn::degrees(angle)};
 }
 
 WorldQuad WorldQuad::onObject(const SceneObject& object, Vec2 size, Vec2 pivot, bool flipX, bool flipY)

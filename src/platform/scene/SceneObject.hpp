@@ -94,6 +94,16 @@ public:
     void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
     // The world scale, ignoring rotation skew.
     Vec3 lossyScale() const;
+    // The three above at once. The world placement is kept until this
+    // object's or an ancestor's transform changes: chains of chunks, tiles and
+    // sprites ask for it many times a frame, and each answer would otherwise
+    // walk every parent. Valid until the next transform change.
+    struct WorldPose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    const WorldPose& worldPose() const;
     Vec3 transformPoint(Vec3 local) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
     void translate(Vec3 delta) { setPosition(position() + delta); }
@@ -190,15 +200,6 @@ private:
     template <class Value>
     bool acceptTransform(bool sane, const char* what, const Value& value);
     Vec3 parentScale() const;
-    // The world placement, kept until this object's or an ancestor's
-    // transform changes: chains of chunks, tiles and sprites ask for it many
-    // times a frame, and each answer would otherwise walk every parent.
-    struct WorldPose {
-        Vec3 position;
-        Quat rotation;
-        Vec3 scale;
-    };
-    const WorldPose& worldPose() const;
 
     World& world_;
     std::string name_;
