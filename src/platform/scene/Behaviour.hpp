@@ -64,6 +64,8 @@ public:
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void onStart() {}
+    // The defaults tell the world, on their first call, that the class has no
+    // such hook, and the behaviour leaves that pass for good.
     virtual void fixedUpdate() { wantsFixedUpdate_ = false; }
     virtual void update() { wantsUpdate_ = false; }
     virtual void lateUpdate() { wantsLateUpdate_ = false; }
