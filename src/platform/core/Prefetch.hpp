@@ -28,9 +28,14 @@ inline void prefetchSpan(const void* address)
     prefetch(at + bytes - 1);
 }
 
-// How far ahead a pass over pointers asks: far enough to hide a load from
-// memory behind the work of the iterations in between.
-inline constexpr std::size_t prefetchDistance = 16;
+// How far ahead a pass asks is a number of entries worth of its own work:
+// a load from memory (a page-table walk included) takes a few hundred
+// nanoseconds, about 30 sequence resumes but over 100 update calls.
+inline constexpr std::size_t prefetchTime = 300;  // nanoseconds
+constexpr std::size_t prefetchDistanceFor(std::size_t nanosecondsPerEntry)
+{
+    return prefetchTime / nanosecondsPerEntry;
+}
 
 // What a pass asks for of each object it will call: the engine's part of a
 // behaviour and its first own fields, or a frame's header and first locals.

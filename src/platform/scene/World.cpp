@@ -521,9 +521,10 @@ void World::runUpdates(HookList list, void (Behaviour::*hook)(), bool Behaviour:
     // behaviours join the end of the list and wait for the next pass.
     auto& entries = hookLists_[list];
     const std::size_t count = entries.size();
+    constexpr std::size_t distance = prefetchDistanceFor(2);  // a call to a small hook
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + prefetchDistance < count) {
-            if (const HookEntry& ahead = entries[i + prefetchDistance]; ahead.runs) prefetchSpan<prefetchBytes>(ahead.behaviour);
+        if (i + distance < count) {
+            if (const HookEntry& ahead = entries[i + distance]; ahead.runs) prefetchSpan<prefetchBytes>(ahead.behaviour);
         }
         const HookEntry entry = entries[i];
         if (!entry.runs) continue;

@@ -9,9 +9,10 @@ namespace platform::frame_pool {
 
 namespace {
 
-constexpr std::size_t granule = 64;          // a cache line: frames do not share lines
-constexpr std::size_t classCount = 16;       // up to 1 KiB; bigger frames use the heap
+constexpr std::size_t granule = 16;          // the heap's own alignment: frames pack tightly
+constexpr std::size_t classCount = 64;       // up to 1 KiB; bigger frames use the heap
 constexpr std::size_t blocksPerChunk = 256;
+constexpr std::align_val_t chunkAlignment{64};  // a cache line
 
 struct FreeBlock {
     FreeBlock* next;
@@ -53,7 +54,7 @@ void* allocate(std::size_t size)
     }
     const std::size_t blockSize = (c + 1) * granule;
     if (sc.next == sc.end) {
-        void* chunk = ::operator new(blockSize * blocksPerChunk, std::align_val_t{granule});
+        void* chunk = ::operator new(blockSize * blocksPerChunk, chunkAlignment);
         p.chunks.push_back(chunk);
         sc.next = static_cast<std::byte*>(chunk);
         sc.end = sc.next + blockSize * blocksPerChunk;

@@ -33,7 +33,6 @@ SequenceHandle Scheduler::start(Behaviour& owner, Sequence sequence, std::string
     record->name = std::move(name);
     record->slot = slots_.size();
     handle.promise().scheduler = this;
-    handle.promise().record = record.get();
     Slot& slot = slots_.emplace_back();
     slot.handle = handle;
     slot.record = record;
@@ -65,7 +64,7 @@ void Scheduler::yielded(std::coroutine_handle<Sequence::promise_type> handle, Wa
     assert(slot.handle == handle && "a sequence was resumed outside its scheduler");
     (void)handle;
     slot.kind = wait.kind;
-    slot.yieldFrame = time_.frameCount();
+    slot.mark = time_.frameCount();
     switch (wait.kind) {
     case WaitKind::GameTime: slot.deadline = time_.frameGameTime() + wait.seconds; break;
     case WaitKind::RealTime: slot.deadline = time_.realTime() + wait.seconds; break;
@@ -78,7 +77,9 @@ void Scheduler::yielded(std::coroutine_handle<Sequence::promise_type> handle, Wa
         endOfFrameWaits_ = true;
         break;
     case WaitKind::Until:
-    case WaitKind::While: slot.record->condition = std::move(wait.condition); break;
+    case WaitKind::While:
+        if (wait.condition) slot.record->condition = std::move(*wait.condition);
+        break;
     default: break;
     }
 }
@@ -89,7 +90,7 @@ void Scheduler::awaits(std::coroutine_handle<Sequence::promise_type> handle, con
     assert(slot.handle == handle && "a sequence was resumed outside its scheduler");
     (void)handle;
     slot.kind = WaitKind::Sequence;
-    slot.yieldFrame = time_.frameCount();
+    slot.mark = time_.frameCount();
     slot.record->awaited = other;
     if (auto awaited = other.lock()) awaited->waiter = slot.record;
 }
@@ -158,10 +159,11 @@ void Scheduler::resumeWhere(Due due, Ready ready)
     // Sequences started during the pass are appended and wait for a later
     // pass; slots move only in compact(), after the pass.
     const std::size_t count = slots_.size();
+    constexpr std::size_t distance = prefetchDistanceFor(9);  // a resume to the next wait
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + prefetchDistance < count) {
+        if (i + distance < count) {
             // A sequence about to run reads its frame and, nearly always, its behaviour.
-            const Slot& ahead = slots_[i + prefetchDistance];
+            const Slot& ahead = slots_[i + distance];
             if (!ahead.done && ahead.kind != WaitKind::None && due(ahead)) {
                 prefetchSpan<prefetchBytes>(ahead.handle.address());
                 prefetchSpan<prefetchBytes>(ahead.owner);
@@ -194,7 +196,7 @@ void Scheduler::resumeFrame()
     const double real = time_.realTime();
     // Everything but the conditions, which only the pass itself may test.
     auto due = [&](const Slot& s) {
-        if (s.yieldFrame >= frame) return false;
+        if (s.mark >= frame) return false;
         switch (s.kind) {
         case WaitKind::NextFrame:
         case WaitKind::Until:

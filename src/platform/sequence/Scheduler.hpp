@@ -33,18 +33,19 @@ private:
     friend class World;
     friend struct Wait;
     friend class SequenceHandle;
+    friend struct Sequence::promise_type;
 
     // One sequence as the passes see it, in start order. A pass decides from
     // the slot alone whether a sequence is due, so one that is not costs
     // neither its frame nor its record.
-    struct alignas(64) Slot {
+    struct Slot {
         std::coroutine_handle<Sequence::promise_type> handle;
         std::shared_ptr<SequenceRecord> record;
         const Behaviour* owner = nullptr;
-        double deadline = 0;          // game or real seconds
-        std::uint64_t yieldFrame = 0; // frame in which the current wait was yielded
-        // Physics step count when a fixed-step wait was yielded, or the frame
-        // whose end resumes an end-of-frame wait.
+        double deadline = 0;    // game or real seconds
+        // The frame in which the current wait was yielded; for a fixed-step
+        // wait the physics step count then, for an end-of-frame wait the frame
+        // whose end resumes it.
         std::uint64_t mark = 0;
         WaitKind kind = WaitKind::None;
         bool running = false;
@@ -56,6 +57,8 @@ private:
     void resumeFrame();
     void resumeEndOfFrame();
 
+    // The name of the sequence running now (for an error it ends with).
+    const std::string& runningName() const { return slots_[current_].record->name; }
     // The sequence running now yields a wait, or waits for another sequence.
     void yielded(std::coroutine_handle<Sequence::promise_type> handle, Wait& wait);
     void awaits(std::coroutine_handle<Sequence::promise_type> handle, const std::weak_ptr<SequenceRecord>& other);

@@ -19,7 +19,7 @@ void Sequence::promise_type::unhandled_exception()
         what = e.what();
     } catch (...) {
     }
-    logWarning("sequence " + (record ? record->name : std::string("?")) + " ended by an error: " + what);
+    logWarning("sequence " + (scheduler ? scheduler->runningName() : std::string("?")) + " ended by an error: " + what);
 }
 
 void* Sequence::promise_type::operator new(std::size_t size)
@@ -67,7 +67,13 @@ Wait waitReal(double seconds) { return {WaitKind::RealTime, seconds, {}}; }
 Wait nextFrame() { return {WaitKind::NextFrame, 0, {}}; }
 Wait endOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
 Wait fixedStep() { return {WaitKind::FixedStep, 0, {}}; }
-Wait until(std::function<bool()> condition) { return {WaitKind::Until, 0, std::move(condition)}; }
-Wait whileHolds(std::function<bool()> condition) { return {WaitKind::While, 0, std::move(condition)}; }
+Wait until(std::function<bool()> condition)
+{
+    return {WaitKind::Until, 0, std::make_unique<std::function<bool()>>(std::move(condition))};
+}
+Wait whileHolds(std::function<bool()> condition)
+{
+    return {WaitKind::While, 0, std::make_unique<std::function<bool()>>(std::move(condition))};
+}
 
 } // namespace platform

@@ -34,7 +34,7 @@ class Behaviour;
 class Scheduler;
 struct SequenceRecord;
 
-enum class WaitKind { None, NextFrame, EndOfFrame, FixedStep, GameTime, RealTime, Until, While, Sequence };
+enum class WaitKind : std::uint8_t { None, NextFrame, EndOfFrame, FixedStep, GameTime, RealTime, Until, While, Sequence };
 
 // The coroutine type. Returned by a sequence function; starting it hands it to
 // the scheduler. A Sequence that is never started is destroyed unrun.
@@ -43,7 +43,6 @@ public:
     struct promise_type {
         // Set when the sequence starts; a wait reports to its scheduler.
         Scheduler* scheduler = nullptr;
-        SequenceRecord* record = nullptr;
 
         // Frames come from a pool so that the running sequences sit together
         // in memory (see FramePool.hpp).
@@ -88,11 +87,13 @@ private:
     std::weak_ptr<SequenceRecord> record_;
 };
 
-// One awaitable for every clock; build it with the functions below.
+// One awaitable for every clock; build it with the functions below. It lives
+// in the waiting sequence's frame, so it is kept small: only until and while
+// waits carry a condition.
 struct Wait {
     WaitKind kind;
     double seconds = 0;
-    std::function<bool()> condition;
+    std::unique_ptr<std::function<bool()>> condition;
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Sequence::promise_type> handle);

@@ -4,7 +4,9 @@
 
 #include "support/TestWorld.hpp"
 
+#include <algorithm>
 #include <array>
+#include <stdexcept>
 
 using namespace platform;
 using testing_support::WorldTest;
@@ -45,6 +47,11 @@ public:
     {
         co_await other;
         marks.push_back("waiter");
+    }
+    Sequence failing()
+    {
+        co_await nextFrame();
+        throw std::runtime_error("broken step");
     }
     // A frame too big for the pool's size classes comes from the heap.
     Sequence bigFrame()
@@ -137,4 +144,23 @@ TEST_F(SchedulerSlotsTest, FramesOfAnySizeRunAndEnd)
     counter.startSequence(counter.once(1));
     EXPECT_EQ(marksOfFrame(), (std::vector<std::string>{"big7", "1"}));
     EXPECT_EQ(world.scheduler().count(), 0u);
+}
+
+TEST_F(SchedulerSlotsTest, ASequenceEndedByAnErrorIsNamedInTheLogAndTheOthersGoOn)
+{
+    log().setEcho(false);
+    log().clear();
+    counter.startSequence(counter.failing(), "fragile");
+    SequenceHandle steady = counter.startSequence(counter.tagged(1, 0.02));
+    frames(2);
+    log().setEcho(true);
+    const auto& lines = log().lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) {
+                                return l.find("sequence fragile ended by an error: broken step") != std::string::npos;
+                            }),
+              1);
+    EXPECT_EQ(counter.marks, (std::vector<std::string>{"1", "1"}));
+    EXPECT_TRUE(steady.running());
+    EXPECT_EQ(world.scheduler().count(), 1u);
 }
