@@ -16,9 +16,8 @@ inline void prefetch(const void* address)
 #endif
 }
 
-// Every cache line of the first `bytes` bytes at `address`: a behaviour's
-// first fields lie beyond its engine part, a coroutine frame's locals beyond
-// its header, so one line is rarely all that a call reads.
+// Every cache line of the first `bytes` bytes at `address`: a coroutine
+// frame's locals lie beyond its header, so one line is rarely all a resume reads.
 template <std::size_t bytes>
 inline void prefetchSpan(const void* address)
 {
@@ -37,8 +36,8 @@ constexpr std::size_t prefetchDistanceFor(std::size_t nanosecondsPerEntry)
     return prefetchTime / nanosecondsPerEntry;
 }
 
-// What a pass asks for of each object it will call: the engine's part of a
-// behaviour and its first own fields, or a frame's header and first locals.
+// What the sequence pass asks for of a frame it will resume (frames do not
+// say their size): the header and the first locals.
 inline constexpr std::size_t prefetchBytes = 128;
 
 } // namespace platform

@@ -524,7 +524,7 @@ void World::runUpdates(HookList list, void (Behaviour::*hook)(), bool Behaviour:
     constexpr std::size_t distance = prefetchDistanceFor(2);  // a call to a small hook
     for (std::size_t i = 0; i < count; ++i) {
         if (i + distance < count) {
-            if (const HookEntry& ahead = entries[i + distance]; ahead.runs) prefetchSpan<prefetchBytes>(ahead.behaviour);
+            if (const HookEntry& ahead = entries[i + distance]; ahead.runs) prefetchBehaviour(ahead.behaviour);
         }
         const HookEntry entry = entries[i];
         if (!entry.runs) continue;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Prefetch.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/scene/Behaviour.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -166,7 +167,7 @@ void Scheduler::resumeWhere(Due due, Ready ready)
             const Slot& ahead = slots_[i + distance];
             if (!ahead.done && ahead.kind != WaitKind::None && due(ahead)) {
                 prefetchSpan<prefetchBytes>(ahead.handle.address());
-                prefetchSpan<prefetchBytes>(ahead.owner);
+                prefetchBehaviour(ahead.owner);
             }
         }
         const Slot& slot = slots_[i];
