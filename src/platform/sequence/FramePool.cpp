@@ -5,9 +5,42 @@
 #include <new>
 #include <vector>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VESKELIN_FRAME_POOL_ASAN 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define VESKELIN_FRAME_POOL_ASAN 1
+#endif
+#ifdef VESKELIN_FRAME_POOL_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace platform::frame_pool {
 
 namespace {
+
+// Under the address sanitizer a block is poisoned while it is free, so that a
+// use of a destroyed frame is still caught as it would be on the heap.
+void poison(void* block, std::size_t size)
+{
+#ifdef VESKELIN_FRAME_POOL_ASAN
+    ASAN_POISON_MEMORY_REGION(block, size);
+#else
+    (void)block;
+    (void)size;
+#endif
+}
+
+void unpoison(void* block, std::size_t size)
+{
+#ifdef VESKELIN_FRAME_POOL_ASAN
+    ASAN_UNPOISON_MEMORY_REGION(block, size);
+#else
+    (void)block;
+    (void)size;
+#endif
+}
 
 constexpr std::size_t granule = 16;          // the heap's own alignment: frames pack tightly
 constexpr std::size_t classCount = 64;       // up to 1 KiB; bigger frames use the heap
@@ -48,19 +81,22 @@ void* allocate(std::size_t size)
     Pool& p = pool();
     std::lock_guard lock(p.mutex);
     SizeClass& sc = p.classes[c];
+    const std::size_t blockSize = (c + 1) * granule;
     if (FreeBlock* block = sc.free) {
+        unpoison(block, blockSize);
         sc.free = block->next;
         return block;
     }
-    const std::size_t blockSize = (c + 1) * granule;
     if (sc.next == sc.end) {
         void* chunk = ::operator new(blockSize * blocksPerChunk, chunkAlignment);
         p.chunks.push_back(chunk);
         sc.next = static_cast<std::byte*>(chunk);
         sc.end = sc.next + blockSize * blocksPerChunk;
+        poison(chunk, blockSize * blocksPerChunk);
     }
     void* block = sc.next;
     sc.next += blockSize;
+    unpoison(block, blockSize);
     return block;
 }
 
@@ -75,6 +111,7 @@ void release(void* block, std::size_t size) noexcept
     std::lock_guard lock(p.mutex);
     SizeClass& sc = p.classes[c];
     sc.free = new (block) FreeBlock{sc.free};
+    poison(block, (c + 1) * granule);
 }
 
 } // namespace platform::frame_pool
