@@ -104,7 +104,7 @@ void release(void* block, std::size_t size) noexcept
 {
     const std::size_t c = classOf(size);
     if (c >= classCount) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     Pool& p = pool();
