@@ -59,6 +59,10 @@ private:
 
     Physics2D* physics_ = nullptr;
     b2Body* body_ = nullptr;
+    // The dynamic Box2D body that carries this body's triggers when it is not
+    // dynamic itself (see Physics2D), shared by them all.
+    b2Body* carrier_ = nullptr;
+    int carriedTriggers_ = 0;
     Vec2 pendingForce_{};
     float pendingTorque_ = 0;
     float pendingAngularImpulse_ = 0;

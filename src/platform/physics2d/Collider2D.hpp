@@ -64,14 +64,17 @@ private:
     Physics2D* physics_ = nullptr;
     std::uint32_t id_ = 0;
     Body2D* body_ = nullptr;
-    b2Body* follower_ = nullptr;  // the static body of a body-less collider
+    b2Body* follower_ = nullptr;  // the Box2D body of a body-less collider
+    bool carried_ = false;        // its fixtures sit on its body's carrier
     std::vector<b2Fixture*> fixtures_;
     Vec2 builtOffset_{};
     bool builtTrigger_ = false;
     std::uint64_t seenVersion_ = 0;
     Vec3 builtScale_{};
-    Vec3 builtLocal_{};  // body-child colliders: the position relative to the body's object
-    float builtAngle_ = 0;
+    // Body-child colliders: the transform version of the objects between the
+    // collider and its body's object. Only those place it on the body; the
+    // body's own moves carry its shapes along.
+    std::uint64_t builtPlacement_ = 0;
     int builtLayer_ = 0;
     bool listed_ = false;
     bool dirty_ = false;

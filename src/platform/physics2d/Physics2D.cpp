@@ -54,6 +54,21 @@ bool reset(Vec2& value, float limit)
     return true;
 }
 
+// A Box2D body without gravity, placed where `placeOf` is.
+b2Body& followerAt(b2World& world, const SceneObject& placeOf, b2BodyType type, bool enabled)
+{
+    b2BodyDef def;
+    def.type = type;
+    const Vec3 p = placeOf.position();
+    def.position.Set(p.x, p.y);
+    def.angle = zAngleOf(placeOf.rotation());
+    def.gravityScale = 0;
+    def.fixedRotation = true;
+    def.allowSleep = false;
+    def.enabled = enabled;
+    return *world.CreateBody(&def);
+}
+
 class LayerFilter : public b2ContactFilter {
 public:
     explicit LayerFilter(const CollisionLayers& layers) : layers_(layers) {}
@@ -99,11 +114,14 @@ Physics2D::~Physics2D()
     for (Body2D* b : bodies_) {
         b->physics_ = nullptr;
         b->body_ = nullptr;
+        b->carrier_ = nullptr;
+        b->carriedTriggers_ = 0;
     }
     for (Collider2D* c : colliders_) {
         c->physics_ = nullptr;
         c->fixtures_.clear();
         c->follower_ = nullptr;
+        c->carried_ = false;
     }
 }
 
@@ -229,9 +247,14 @@ void Physics2D::clearShapes(Collider2D& collider)
         collider.follower_ = nullptr;
     } else {
         for (b2Fixture* f : collider.fixtures_) f->GetBody()->DestroyFixture(f);
-        if (collider.body_ && collider.body_->body_) collider.body_->builtMass_ = -1;
+        if (collider.carried_) {
+            releaseCarrier(*collider.body_);
+        } else if (collider.body_ && collider.body_->body_) {
+            collider.body_->builtMass_ = -1;
+        }
     }
     collider.fixtures_.clear();
+    collider.carried_ = false;
     collider.body_ = nullptr;
 }
 
@@ -323,8 +346,8 @@ void Physics2D::dropBody(Body2D& body)
     if (!body.body_) return;
     for (Collider2D* c : colliders_) {
         if (c->body_ != &body) continue;
-        if (c->follower_) {
-            clearShapes(*c);  // a carried trigger: its own Box2D body goes
+        if (c->carried_) {
+            clearShapes(*c);  // a carried trigger: the carrier goes with the last one
         } else {
             c->fixtures_.clear();  // destroyed with the body
             c->body_ = nullptr;
@@ -364,33 +387,25 @@ void Physics2D::rebuildCollider(Collider2D& collider)
     }
     // Box2D pairs nothing between two non-dynamic bodies, yet a trigger on a
     // kinematic, static or body-less collider must report overlaps with other
-    // non-dynamic colliders. Such a trigger is carried by a Box2D body of its
-    // own, dynamic without gravity or mass effects (sensors push nothing), that
-    // follows its body or transform before every step; Box2D's own sensor
-    // contacts then report its overlaps. The contact filter keeps it away
-    // from its own body's colliders and from body-less partners.
+    // non-dynamic colliders. Such triggers are carried by a dynamic Box2D body
+    // without gravity or mass effects (sensors push nothing): one per body,
+    // shared by all its triggers, following the body before every step; a
+    // body-less trigger has one of its own, following its transform. Box2D's
+    // own sensor contacts then report their overlaps. The contact filter keeps
+    // them away from their own body's colliders and from body-less partners.
     const bool carried = collider.isTrigger && (!owner || owner->bodyType != BodyType2D::Dynamic);
     b2Body* target = nullptr;
     if (owner) {
         collider.body_ = owner;
-        SceneObject& bodyObject = owner->object();
-        collider.builtLocal_ = bodyObject.inverseTransformPoint(object.position());
-        collider.builtAngle_ = zAngleOf(object.rotation()) - zAngleOf(bodyObject.rotation());
+        collider.builtPlacement_ = object.transformVersionBelow(owner->object());
     }
     if (owner && !carried) {
         target = owner->body_;
+    } else if (owner) {
+        target = &carrierOf(*owner);
+        collider.carried_ = true;
     } else {
-        const SceneObject& placeOf = owner ? owner->object() : object;
-        b2BodyDef def;
-        def.type = carried ? b2_dynamicBody : b2_staticBody;
-        const Vec3 p = placeOf.position();
-        def.position.Set(p.x, p.y);
-        def.angle = zAngleOf(placeOf.rotation());
-        def.gravityScale = 0;
-        def.fixedRotation = true;
-        def.allowSleep = false;
-        def.enabled = !owner || owner->simulated;
-        collider.follower_ = state_->world.CreateBody(&def);
+        collider.follower_ = &followerAt(state_->world, object, carried ? b2_dynamicBody : b2_staticBody, true);
         target = collider.follower_;
     }
     if (dynamic_cast<CompositeCollider2D*>(&collider)) releaseBoxes(object);
@@ -410,14 +425,29 @@ void Physics2D::rebuildCollider(Collider2D& collider)
     if (owner && !carried) owner->builtMass_ = -1;
 }
 
-void Physics2D::carryTrigger(Collider2D& collider)
+
+b2Body& Physics2D::carrierOf(Body2D& owner)
 {
-    b2Body& carrier = *collider.follower_;
-    const b2Body& body = *collider.body_->body_;
-    if (carrier.IsEnabled() != body.IsEnabled()) carrier.SetEnabled(body.IsEnabled());
-    const b2Transform& to = body.GetTransform();
+    if (!owner.carrier_) owner.carrier_ = &followerAt(state_->world, owner.object(), b2_dynamicBody, owner.simulated);
+    ++owner.carriedTriggers_;
+    return *owner.carrier_;
+}
+
+void Physics2D::releaseCarrier(Body2D& owner)
+{
+    if (--owner.carriedTriggers_ > 0) return;
+    state_->world.DestroyBody(owner.carrier_);
+    owner.carrier_ = nullptr;
+}
+
+void Physics2D::carryTriggers(Body2D& body)
+{
+    b2Body& carrier = *body.carrier_;
+    const b2Body& b = *body.body_;
+    if (carrier.IsEnabled() != b.IsEnabled()) carrier.SetEnabled(b.IsEnabled());
+    const b2Transform& to = b.GetTransform();
     const b2Transform& at = carrier.GetTransform();
-    if (to.p != at.p || to.q.s != at.q.s || to.q.c != at.q.c) carrier.SetTransform(to.p, body.GetAngle());
+    if (to.p != at.p || to.q.s != at.q.s || to.q.c != at.q.c) carrier.SetTransform(to.p, b.GetAngle());
 }
 
 void Physics2D::releaseBoxes(SceneObject& compositeObject)
@@ -499,6 +529,12 @@ void Physics2D::prepareBodies()
 
 void Physics2D::prepareColliders()
 {
+    for (Body2D* body : bodies_) {
+        if (body->carrier_ && body->body_) carryTriggers(*body);
+    }
+    // Steps of one frame mostly follow each other with nothing moved but the
+    // bodies Box2D itself moved, which carry their colliders along.
+    const bool anythingMoved = world_.lastTransformVersion() != settledVersion_;
     // Index loop: a rebuild can create a follower but never changes the list.
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider2D& c = *colliders_[i];
@@ -507,26 +543,26 @@ void Physics2D::prepareColliders()
             continue;
         }
         if (c.fixtures_.empty()) continue;
-        if (c.follower_ && c.body_) carryTrigger(c);
         SceneObject& object = c.object();
         if (object.layer() != c.builtLayer_) {
             for (b2Fixture* f : c.fixtures_) f->Refilter();
             c.builtLayer_ = object.layer();
         }
+        if (!anythingMoved) continue;
         const std::uint64_t version = object.transformVersion();
         if (version == c.seenVersion_) continue;
         c.seenVersion_ = version;
         const Vec3 scale = object.lossyScale();
         if (!(scale == c.builtScale_)) {
             rebuildCollider(c);
-        } else if (c.follower_ && !c.body_) {
+        } else if (c.follower_) {
             const Vec3 p = object.position();
             c.follower_->SetTransform(b2Vec2(p.x, p.y), zAngleOf(object.rotation()));
-        } else if (c.body_ && &c.body_->object() != &object) {
-            SceneObject& bodyObject = c.body_->object();
-            const Vec3 local = bodyObject.inverseTransformPoint(object.position());
-            const float angle = zAngleOf(object.rotation()) - zAngleOf(bodyObject.rotation());
-            if (!(local == c.builtLocal_) || std::abs(angle - c.builtAngle_) > 1e-5f) rebuildCollider(c);
+        } else if (c.body_ && object.transformVersionBelow(c.body_->object()) != c.builtPlacement_) {
+            // Compared by version, not by a round trip through world space: a
+            // tile on a moving chunk would differ in its last bits and lose
+            // its fixtures and their contacts at every move.
+            rebuildCollider(c);
         }
     }
 }
@@ -559,6 +595,8 @@ void Physics2D::fixedStep(float seconds)
     locked_ = true;
     state_->world.Step(seconds, velocityIterations, positionIterations);
     writeBack();
+    // Moves made by the reports below are seen at the next step.
+    settledVersion_ = world_.lastTransformVersion();
     state_->tracker.collect();
     state_->tracker.deliver();
     locked_ = false;

@@ -18,7 +18,8 @@
 // Reports come from Box2D's own begin and end contacts (sensor fixtures for
 // triggers). Box2D pairs nothing between two non-dynamic bodies, so a trigger
 // on a kinematic, static or body-less collider is carried by a dynamic Box2D
-// body of its own that follows it before every step; pairs of two body-less
+// body that follows it before every step (one per body, shared by its
+// triggers; one of its own for a body-less trigger); pairs of two body-less
 // colliders are filtered out, so a trigger overlap is reported whenever at
 // least one side has a Body2D.
 //
@@ -32,6 +33,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+class b2Body;
 
 namespace platform {
 
@@ -96,7 +99,9 @@ private:
     void dropBody(Body2D& body);
     void unlistBody(Body2D& body);
     void rebuildCollider(Collider2D& collider);
-    void carryTrigger(Collider2D& collider);
+    b2Body& carrierOf(Body2D& owner);
+    void releaseCarrier(Body2D& owner);
+    void carryTriggers(Body2D& body);
     void clearShapes(Collider2D& collider);
     void removeCollider(Collider2D& collider);
     void releaseBoxes(SceneObject& compositeObject);
@@ -113,6 +118,9 @@ private:
     std::vector<Body2D*> dirtyBodies_;
     std::vector<Collider2D*> dirtyColliders_;
     std::uint32_t nextColliderId_ = 0;
+    // The world's last transform version when the previous step ended: the
+    // same at the next step means nothing has moved since.
+    std::uint64_t settledVersion_ = ~std::uint64_t{0};
     bool locked_ = false;  // inside the Box2D step or the report delivery
 };
 

@@ -138,9 +138,9 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorld)
         Vec3 ps = parentScale();
         auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
         setLocalScale({safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
-    } else {
-        markTransformChanged();
     }
+    // A new parent is a new placement, even where a setter above refused its value.
+    markTransformChanged();
     refreshActive(parent_ ? parent_->activeInHierarchy_ : world_.sceneLoaded(scene_));
 }
 
@@ -160,6 +160,13 @@ std::uint64_t SceneObject::transformVersion() const
 {
     std::uint64_t version = transformVersion_;
     for (const SceneObject* o = parent_; o; o = o->parent_) version = std::max(version, o->transformVersion_);
+    return version;
+}
+
+std::uint64_t SceneObject::transformVersionBelow(const SceneObject& ancestor) const
+{
+    std::uint64_t version = 0;
+    for (const SceneObject* o = this; o && o != &ancestor; o = o->parent_) version = std::max(version, o->transformVersion_);
     return version;
 }
 
@@ -201,12 +208,30 @@ void SceneObject::setLocalScale(Vec3 scale)
 
 Vec3 SceneObject::parentScale() const
 {
-    return parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
+    return parent_ ? parent_->worldPose().scale : Vec3{1, 1, 1};
+}
+
+const SceneObject::WorldPose& SceneObject::worldPose() const
+{
+    const std::uint64_t version = transformVersion();
+    if (version == poseVersion_) return pose_;
+    if (parent_) {
+        const WorldPose& up = parent_->worldPose();
+        pose_.position = up.position + up.rotation * Vec3::scale(up.scale, localPosition_);
+        pose_.rotation = up.rotation * localRotation_;
+        pose_.scale = Vec3::scale(up.scale, localScale_);
+    } else {
+        pose_.position = localPosition_;
+        pose_.rotation = localRotation_;
+        pose_.scale = Vec3::scale(Vec3{1, 1, 1}, localScale_);
+    }
+    poseVersion_ = version;
+    return pose_;
 }
 
 Vec3 SceneObject::position() const
 {
-    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+    return worldPose().position;
 }
 
 void SceneObject::setPosition(Vec3 position)
@@ -216,7 +241,7 @@ void SceneObject::setPosition(Vec3 position)
 
 Quat SceneObject::rotation() const
 {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    return worldPose().rotation;
 }
 
 void SceneObject::setRotation(Quat rotation)
@@ -226,18 +251,20 @@ void SceneObject::setRotation(Quat rotation)
 
 Vec3 SceneObject::lossyScale() const
 {
-    return Vec3::scale(parentScale(), localScale_);
+    return worldPose().scale;
 }
 
 Vec3 SceneObject::transformPoint(Vec3 local) const
 {
-    return position() + rotation() * Vec3::scale(lossyScale(), local);
+    const WorldPose& pose = worldPose();
+    return pose.position + pose.rotation * Vec3::scale(pose.scale, local);
 }
 
 Vec3 SceneObject::inverseTransformPoint(Vec3 worldPoint) const
 {
-    Vec3 unrotated = rotation().inverse() * (worldPoint - position());
-    Vec3 s = lossyScale();
+    const WorldPose& pose = worldPose();
+    Vec3 unrotated = pose.rotation.inverse() * (worldPoint - pose.position);
+    Vec3 s = pose.scale;
     auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
     return {safeDiv(unrotated.x, s.x), safeDiv(unrotated.y, s.y), safeDiv(unrotated.z, s.z)};
 }

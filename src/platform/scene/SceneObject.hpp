@@ -168,6 +168,9 @@ private:
     void attach(std::shared_ptr<Behaviour> component);
     // Increases whenever this object's or an ancestor's transform is set.
     std::uint64_t transformVersion() const;
+    // The same, counting only this object and its ancestors below `ancestor`:
+    // it changes when this object's placement relative to `ancestor` does.
+    std::uint64_t transformVersionBelow(const SceneObject& ancestor) const;
 
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const
@@ -187,6 +190,15 @@ private:
     template <class Value>
     bool acceptTransform(bool sane, const char* what, const Value& value);
     Vec3 parentScale() const;
+    // The world placement, kept until this object's or an ancestor's
+    // transform changes: chains of chunks, tiles and sprites ask for it many
+    // times a frame, and each answer would otherwise walk every parent.
+    struct WorldPose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    const WorldPose& worldPose() const;
 
     World& world_;
     std::string name_;
@@ -205,6 +217,9 @@ private:
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     std::uint64_t transformVersion_ = 0;
+    mutable WorldPose pose_{};
+    mutable std::uint64_t poseVersion_ = noPose;
+    static constexpr std::uint64_t noPose = ~std::uint64_t{0};
 };
 
 namespace detail {

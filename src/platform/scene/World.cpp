@@ -204,6 +204,7 @@ SceneObject& World::instantiate(const SceneObject& original, const Placement& pl
     SceneObject* parent = placement.parent;
     Scene* scene = parent ? parent->scene_ : active_;
     copy->parent_ = parent;
+    copy->markTransformChanged();  // placed under its parent: a new world pose for the whole copy
     if (parent) {
         parent->children_.push_back(copy);
     } else {
@@ -624,6 +625,7 @@ void World::destroyNow(SceneObject& object)
     teardown(object);
     detach(object);
     object.parent_ = nullptr;
+    object.markTransformChanged();  // what is left of it answers as a root, as it now is
     object.scene_ = nullptr;
 }
 

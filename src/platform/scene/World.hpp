@@ -62,6 +62,9 @@ public:
     void makeCurrent();
 
     Time& time() { return time_; }
+    // The transform version handed out last: while it stays the same, no
+    // object's transform has been set.
+    std::uint64_t lastTransformVersion() const { return transformCounter_; }
     const Time& time() const { return time_; }
     Random& random() { return random_; }
     Resources& resources() { return resources_; }

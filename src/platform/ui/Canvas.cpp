@@ -4,6 +4,7 @@
 #include "platform/render/Renderer.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/World.hpp"
+#include "platform/ui/ComponentOf.hpp"
 #include "platform/ui/FocusMark.hpp"
 #include "platform/ui/UiButton.hpp"
 #include "platform/ui/UiSystem.hpp"
@@ -92,13 +93,31 @@ void Canvas::walk(const Visitor& visit) const
 
 void Canvas::layout()
 {
-    if (!object().get<RectTransform>()) {
-        Vec2 centre = rect().centre();
-        object().setPosition({centre.x, centre.y, object().position().z});
+    if (!componentOf<RectTransform>(object())) {
+        // As an element does, an unmoved canvas keeps its transform version.
+        const Vec2 centre = rect().centre();
+        const Vec3 at = object().position();
+        if (at.x != centre.x || at.y != centre.y) object().setPosition({centre.x, centre.y, at.z});
     }
-    walk([](SceneObject& o, const std::optional<UiRect>&) {
-        if (auto* rt = o.get<RectTransform>()) rt->syncTransform();
-    });
+    if (object().activeInHierarchy()) layOut(object(), rect(), this);
+}
+
+void Canvas::layOut(SceneObject& object, const UiRect& parentArea, const Canvas* nearest)
+{
+    // As the walk goes, but each element is placed in the rectangle its parent
+    // handed down instead of working its parents' out again. An element without
+    // a RectTransform hands down the nearest canvas's rectangle.
+    const Canvas* own = componentOf<Canvas>(object);
+    if (own) nearest = own;
+    auto* rt = componentOf<RectTransform>(object);
+    const UiRect area = rt ? rt->syncIn(parentArea, own) : nearest->rect();
+    // Syncing only moves objects, so the child list is walked in place; by
+    // index, so that even a change to it could not leave the walk dangling.
+    const auto& children = object.children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        SceneObject& child = *children[i];
+        if (child.activeSelf() && !child.destroying()) layOut(child, area, nearest);
+    }
 }
 
 SceneObject* Canvas::hitTest(Vec2 p) const

@@ -58,6 +58,10 @@ public:
     void draw(DrawContext& context) override;
 
 private:
+    // Lays out `object` and its active descendants inside `parentArea` (the
+    // parent's rectangle); `nearest` is the canvas at or above the parent
+    // (the walking canvas for its own object).
+    static void layOut(SceneObject& object, const UiRect& parentArea, const Canvas* nearest);
     // The keyboard and gamepad focus mark, when the focused element is in this canvas.
     void drawFocus(DrawContext& context) const;
 };

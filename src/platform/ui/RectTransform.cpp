@@ -33,7 +33,12 @@ UiRect RectTransform::parentRect() const
 UiRect RectTransform::rect() const
 {
     if (auto* own = object().get<Canvas>()) return own->rect();
-    UiRect parent = parentRect();
+    return rectIn(parentRect(), nullptr);
+}
+
+UiRect RectTransform::rectIn(const UiRect& parent, const Canvas* own) const
+{
+    if (own) return own->rect();
     Vec2 boxMin{parent.min.x + anchorMin.x * parent.size.x, parent.min.y + anchorMin.y * parent.size.y};
     Vec2 boxSize{(anchorMax.x - anchorMin.x) * parent.size.x, (anchorMax.y - anchorMin.y) * parent.size.y};
     // The object's scale stretches the rect about its pivot (a bar fills by its x scale).
@@ -46,22 +51,31 @@ UiRect RectTransform::rect() const
 
 void RectTransform::syncTransform()
 {
+    syncIn(parentRect(), object().get<Canvas>());
+}
+
+UiRect RectTransform::syncIn(const UiRect& parent, const Canvas* own)
+{
+    // Syncing moves only this object, and its rectangle does not depend on its
+    // position: the parent's rectangle holds throughout.
     SceneObject& o = object();
     if (syncedLocal_ && o.localPosition() != *syncedLocal_) {
-        SceneObject* parent = o.parent();
-        Vec3 moved = parent ? parent->transformPoint(o.localPosition()) - parent->transformPoint(*syncedLocal_)
-                            : o.localPosition() - *syncedLocal_;
-        if (!o.get<Canvas>()) anchoredPosition += moved.xy();
-    } else if (!syncedLocal_ && o.localPosition() != Vec3{} && !o.get<Canvas>()) {
+        SceneObject* up = o.parent();
+        Vec3 moved = up ? up->transformPoint(o.localPosition()) - up->transformPoint(*syncedLocal_)
+                        : o.localPosition() - *syncedLocal_;
+        if (!own) anchoredPosition += moved.xy();
+    } else if (!syncedLocal_ && o.localPosition() != Vec3{} && !own) {
         // A copy made at a position (a heart of the row) keeps it: the rect moves there.
-        anchoredPosition += o.position().xy() - rect().centre();
+        anchoredPosition += o.position().xy() - rectIn(parent, own).centre();
     }
     // Laid out twice a frame, mostly where it already is: an unmoved element
     // keeps its transform (and its transform version).
-    const Vec2 centre = rect().centre();
+    const UiRect placed = rectIn(parent, own);
+    const Vec2 centre = placed.centre();
     const Vec3 at = o.position();
     if (at.x != centre.x || at.y != centre.y) o.setPosition({centre.x, centre.y, at.z});
     syncedLocal_ = o.localPosition();
+    return placed;
 }
 
 } // namespace platform

@@ -47,7 +47,17 @@ public:
     void onEnable() override { syncTransform(); }
 
 private:
+    // A Canvas's layout pass hands each element its parent's rectangle and
+    // its own Canvas, which it has already found on its way down.
+    friend class Canvas;
+
     UiRect parentRect() const;
+    // The rectangle inside a parent's one: an object carrying a Canvas
+    // (`own`) covers that canvas instead.
+    UiRect rectIn(const UiRect& parent, const Canvas* own) const;
+    // syncTransform with the parent's rectangle and the own Canvas given;
+    // returns the element's rectangle once it is synced.
+    UiRect syncIn(const UiRect& parent, const Canvas* own);
 
     std::optional<Vec3> syncedLocal_;
 };

@@ -4,6 +4,7 @@
 #include "platform/scene/TellBehaviours.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/ComponentOf.hpp"
 #include "platform/ui/FocusScope.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/ScrollView.hpp"
@@ -24,11 +25,25 @@ constexpr float kStickMove = 0.5f;
 
 bool focusable(const SceneObject& o)
 {
-    if (!o.activeInHierarchy() || !o.get<RectTransform>()) return false;
-    if (auto* b = o.get<UiButton>(); b && b->enabled() && b->interactable) return true;
-    if (auto* s = o.get<Slider>(); s && s->enabled() && s->interactable) return true;
-    auto* v = o.get<ScrollView>();
+    if (!o.activeInHierarchy() || !componentOf<RectTransform>(o)) return false;
+    if (auto* b = componentOf<UiButton>(o); b && b->enabled() && b->interactable) return true;
+    if (auto* s = componentOf<Slider>(o); s && s->enabled() && s->interactable) return true;
+    auto* v = componentOf<ScrollView>(o);
     return v && v->enabled();
+}
+
+// The canvas walk's order (this object, then its active children depth-first)
+// for the focus's passes, which only read: without clips, and over the child
+// lists in place, by index.
+template <class Visit>
+void visitActive(SceneObject& o, Visit& visit)
+{
+    if (!visit(o)) return;
+    const auto& children = o.children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        SceneObject& child = *children[i];
+        if (child.activeSelf() && !child.destroying()) visitActive(child, visit);
+    }
 }
 
 std::optional<Vec2> screenCentre(const SceneObject& o)
@@ -41,14 +56,15 @@ std::optional<Vec2> screenCentre(const SceneObject& o)
 
 void collect(SceneObject& o, const SceneObject& scope, std::vector<SceneObject*>& out)
 {
-    if (&o != &scope) {
-        if (auto* nested = o.get<FocusScope>(); nested && nested->enabled()) return;
-    }
-    if (focusable(o)) out.push_back(&o);
-    auto children = o.children();
-    for (const auto& child : children) {
-        if (child->activeSelf() && !child->destroying()) collect(*child, scope, out);
-    }
+    auto visit = [&](SceneObject& at) {
+        if (&at != &scope) {
+            // A nested scope's elements are its own.
+            if (auto* nested = componentOf<FocusScope>(at); nested && nested->enabled()) return false;
+        }
+        if (focusable(at)) out.push_back(&at);
+        return true;
+    };
+    visitActive(o, visit);
 }
 
 } // namespace
@@ -60,11 +76,22 @@ SceneObject* UiFocus::focused() const
 
 FocusScope* UiFocus::topScope() const
 {
+    // The world lists every enabled scope on an active object, so the walk
+    // need only go down the paths to those: none at all in a run in play.
+    auto listed = world_.components<FocusScope>();
+    if (listed.empty()) return nullptr;
+    std::vector<const SceneObject*> onPaths;
+    for (FocusScope* scope : listed) {
+        for (const SceneObject* o = &scope->object(); o; o = o->parent()) onPaths.push_back(o);
+    }
     FocusScope* top = nullptr;
+    auto visit = [&](SceneObject& o) {
+        if (std::ranges::find(onPaths, &o) == onPaths.end()) return false;
+        if (auto* scope = componentOf<FocusScope>(o); scope && scope->enabled()) top = scope;
+        return true;
+    };
     for (Canvas* canvas : ui_.canvases()) {
-        canvas->walk([&top](SceneObject& o, const std::optional<UiRect>&) {
-            if (auto* scope = o.get<FocusScope>(); scope && scope->enabled()) top = scope;
-        });
+        if (canvas->object().activeInHierarchy()) visitActive(canvas->object(), visit);
     }
     return top;
 }

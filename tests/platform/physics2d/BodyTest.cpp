@@ -85,6 +85,94 @@ TEST_F(BodyTest, TransformSetByABehaviourMovesTheColliderBeforeTheNextStep)
     }
 }
 
+namespace {
+// Moves another object away when its trigger begins to overlap something.
+class MoveOnBegin : public Behaviour {
+public:
+    static const ClassInfo& info()
+    {
+        static const ClassInfo info = ClassBuilder<MoveOnBegin>("MoveOnBegin").build();
+        return info;
+    }
+    const ClassInfo& classInfo() const override { return info(); }
+    SceneObject* target = nullptr;
+    void onTriggerBegin(const Contact2D&) override
+    {
+        if (target) target->setPosition({20, 0, 0});
+    }
+};
+} // namespace
+
+TEST_F(BodyTest, AColliderMovedByAReportIsInItsNewPlaceAtTheNextStep)
+{
+    // Nothing else moves, so the step after the report is the only one that
+    // can take the move over.
+    SceneObject& sensor = boxAt("sensor", 0, 0, BodyType2D::Kinematic, true);
+    SceneObject& wall = boxAt("wall", 5, 0, std::nullopt);
+    frames();  // the colliders join, apart
+    sensor.add<MoveOnBegin>().target = &wall;
+    wall.setPosition({0.4f, 0, 0});
+    frames(4);
+    ASSERT_EQ(linesOf("sensor:triggerBegin"), std::vector<std::string>{"sensor:triggerBegin:wall"});
+    EXPECT_EQ(physics.overlapPoint({20, 0}).size(), 1u) << "the wall's collider went with it";
+    EXPECT_EQ(linesOf("sensor:triggerEnd"), std::vector<std::string>{"sensor:triggerEnd:wall"});
+}
+
+TEST_F(BodyTest, AColliderUnderABodyFollowsWhatPlacesItOnTheBody)
+{
+    // Chunks far from the origin, moved by odd steps: the tile's place is
+    // tracked by what sits between it and its body, not by world coordinates.
+    enum class Change { BodyMoves, HolderMoves, MovedToAnotherBody };
+    const std::pair<const char*, Change> cases[] = {
+        {"BodyMoves", Change::BodyMoves},
+        {"HolderMoves", Change::HolderMoves},
+        {"MovedToAnotherBody", Change::MovedToAnotherBody},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        auto chunkAt = [&](const char* chunkName, float x) -> SceneObject& {
+            SceneObject& chunk = world.createObject(chunkName);
+            chunk.setPosition({x, 0, 0});
+            chunk.add<Body2D>().bodyType = BodyType2D::Kinematic;
+            return chunk;
+        };
+        SceneObject& first = chunkAt("first", 10.3f);
+        SceneObject& second = chunkAt("second", 30.3f);
+        SceneObject& holder = world.createObject("holder", &first);
+        holder.setLocalPosition({0.7f, -1, 0});
+        SceneObject& tile = boxAt("tile", 11, -1, std::nullopt, false, {0.5f, 0.5f}, &holder);
+        frames();
+        ASSERT_EQ(physics.overlapPoint({11, -1}).size(), 1u);
+        Vec2 expected{11, -1};
+        switch (change) {
+        case Change::BodyMoves:
+            for (int i = 0; i < 10; ++i) {
+                first.setPosition(first.position() - Vec3{0.0137f, 0, 0});
+                frames();
+            }
+            expected = {tile.position().x, tile.position().y};
+            break;
+        case Change::HolderMoves:
+            holder.setLocalPosition({0.7f, 2, 0});
+            frames();
+            expected = {11, 2};
+            break;
+        case Change::MovedToAnotherBody:
+            tile.setParent(&second);
+            frames();
+            second.setPosition({40.3f, 0, 0});
+            frames();
+            expected = {21, -1};
+            break;
+        }
+        EXPECT_EQ(physics.overlapPoint(expected).size(), 1u);
+        EXPECT_TRUE(change == Change::BodyMoves || physics.overlapPoint({11, -1}).empty());
+        world.destroy(first);
+        world.destroy(second);
+        frames();
+    }
+}
+
 TEST_F(BodyTest, AColliderEnabledWhileItsBodyIsMovedJoinsWhereTheBodyNowIs)
 {
     SceneObject& root = boxAt("root", 0, 0, BodyType2D::Dynamic);

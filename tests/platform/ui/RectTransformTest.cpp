@@ -1,5 +1,7 @@
 #include "UiFixture.hpp"
 
+#include <functional>
+
 using namespace platform;
 
 namespace {
@@ -84,4 +86,51 @@ TEST_F(RectLayout, CanvasScalesItsReferenceResolutionToTheScreen)
     // A wider reference keeps all of it on screen: the narrower ratio wins.
     canvas.referenceResolution = {1920, 720};
     EXPECT_FLOAT_EQ(canvas.scale(), 1280.0f / 1920.0f);
+}
+
+TEST_F(RectLayout, EveryLaidOutElementSitsAtItsRectangleAfterEachChange)
+{
+    // The layout hands each element its parent's rectangle on the way down;
+    // whatever changes above an element, it must land where its rectangle,
+    // worked out from scratch, says.
+    SceneObject& panel = element("panel", {.anchoredPosition = {100, 50}, .sizeDelta = {400, 200}});
+    SceneObject& fill = element("fill", {.anchorMin = {0, 0}, .anchorMax = {0.5f, 1}, .sizeDelta = {0, 0}}, &panel);
+    SceneObject& badge = element("badge", {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .sizeDelta = {20, 20}}, &fill);
+    SceneObject& group = world.createObject("group", &panel);  // no RectTransform: its children use the canvas
+    element("loose", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .sizeDelta = {50, 50}, .pivot = {0, 0}}, &group);
+    SceneObject& inner = element("inner", {}, &panel);
+    auto& innerCanvas = inner.add<Canvas>();
+    innerCanvas.referenceResolution = {640, 360};
+    element("corner", {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .sizeDelta = {30, 30}, .pivot = {1, 1}}, &inner);
+    SceneObject& hidden = element("hidden", {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .sizeDelta = {0, 40}}, &panel);
+    element("hiddenChild", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-10, -10}}, &hidden);
+    hidden.setActive(false);
+
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"nothing yet", [] {}},
+        {"the panel moves by its anchors", [&] { panel.get<RectTransform>()->anchoredPosition = {-200, 80}; }},
+        {"the panel grows", [&] { panel.get<RectTransform>()->sizeDelta = {600, 300}; }},
+        {"the panel is scaled", [&] { panel.setLocalScale({0.5f, 2, 1}); }},
+        {"the fill's anchors change", [&] { fill.get<RectTransform>()->anchorMax = {1, 0.5f}; }},
+        {"the panel moves through its transform", [&] { panel.setPosition({300, 200, 0}); }},
+        {"the group moves through its transform", [&] { group.setPosition({50, 60, 0}); }},
+        {"the badge moves under the group", [&] { badge.setParent(&group); }},
+        {"the inner canvas's reference changes", [&] { innerCanvas.referenceResolution = {320, 180}; }},
+        {"the canvas's reference changes", [&] { canvas.referenceResolution = {640, 360}; }},
+        {"a hidden element is shown after its parent changed", [&] { hidden.setActive(true); }},
+    };
+    for (const Change& c : changes) {
+        c.make();
+        frames();
+        for (RectTransform* rt : canvasObject.getAllInChildren<RectTransform>()) {
+            const Vec2 at = rt->object().position().xy(), centre = rt->rect().centre();
+            EXPECT_NEAR(at.x, centre.x, 1e-3f) << c.name << ": " << rt->object().path();
+            EXPECT_NEAR(at.y, centre.y, 1e-3f) << c.name << ": " << rt->object().path();
+        }
+    }
+    EXPECT_EQ(canvasObject.getAllInChildren<RectTransform>().size(), 8u) << "every element, the shown one too, was checked";
 }

@@ -6,6 +6,8 @@
 #include "platform/ui/UiButton.hpp"
 #include "platform/ui/UiImage.hpp"
 
+#include <functional>
+
 using namespace platform;
 using testing_support::Probe;
 
@@ -150,4 +152,71 @@ TEST_F(FocusTest, TheLeftStickMovesOncePerPushAndNothingHasTheFocusWithoutAPanel
     input().handleEvent(sdl_events::key(SDL_SCANCODE_RETURN, true));
     frames();
     EXPECT_TRUE(inputSystem.getButtonDown("Fire2")) << "in play every button is the game's";
+}
+
+TEST_F(FocusTest, AScopeIsFoundAgainHoweverItComesBackAfterFramesWithNone)
+{
+    // With no scope open the focus looks no further; each way a scope can
+    // come back must reach it on the very next frame.
+    auto* scope = panel.get<FocusScope>();
+    struct Way {
+        const char* name;
+        std::function<void()> close, open;
+        SceneObject* lands;
+    };
+    SceneObject* fresh = nullptr;
+    const Way ways[] = {
+        {"the panel is shown again", [&] { panel.setActive(false); }, [&] { panel.setActive(true); }, &middle},
+        {"the scope is enabled again", [&] { scope->setEnabled(false); }, [&] { scope->setEnabled(true); }, &middle},
+        {"the canvas is shown again", [&] { canvasObject.setActive(false); }, [&] { canvasObject.setActive(true); }, &middle},
+        {"a dialog opens alone", [&] { panel.setActive(false); }, [&] { dialog.setActive(true); }, &no},
+        {"a new scope is added", [&] { dialog.setActive(false); },
+         [&] {
+             fresh = &element("fresh", {.sizeDelta = {300, 100}});
+             button("only", {0, 0}, 0, fresh);
+             fresh->add<FocusScope>();
+         },
+         nullptr},
+    };
+    for (const Way& w : ways) {
+        w.close();
+        frames(3);
+        EXPECT_EQ(focused(), nullptr) << w.name << ": closed";
+        w.open();
+        frames();
+        SceneObject* expected = w.lands ? w.lands : fresh->findChild("only");
+        EXPECT_EQ(focused(), expected) << w.name << ": lands on " << (focused() ? focused()->name() : "nothing");
+    }
+}
+
+TEST_F(FocusTest, TheTopScopeIsTheLastInDrawingOrderAcrossCanvases)
+{
+    SceneObject& overlayObject = world.createObject("Overlay");
+    auto& overlay = overlayObject.add<Canvas>();
+    SceneObject& menu = world.createObject("menu", &overlayObject);
+    menu.add<RectTransform>().sizeDelta = {400, 200};
+    menu.add<FocusScope>();
+    SceneObject& over = button("over", {0, 0}, 0, &menu);
+    SceneObject& inner = element("inner", {.anchoredPosition = {0, -250}, .sizeDelta = {300, 80}}, &panel);
+    SceneObject& deep = button("deep", {0, 0}, 0, &inner);
+    inner.setActive(false);
+
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        SceneObject* lands;
+    } steps[] = {
+        {"a canvas drawn on top", [&] { overlay.sorting = 5; }, &over},
+        {"that canvas drawn below", [&] { overlay.sorting = -5; }, &middle},
+        {"a scope inside the panel, later in its hierarchy", [&] {
+             inner.add<FocusScope>();
+             inner.setActive(true);
+         }, &deep},
+        {"the canvas on top again", [&] { overlay.sorting = 5; }, &over},
+    };
+    for (const auto& s : steps) {
+        s.make();
+        frames();
+        EXPECT_EQ(focused(), s.lands) << s.name << ": lands on " << (focused() ? focused()->name() : "nothing");
+    }
 }
