@@ -10,10 +10,29 @@ constexpr float radToDeg = 180.0f / std::numbers::pi_v<float>;
 
 float wrapDegrees(float deg)
 {
-    float wrapped = std::fmod(deg, 360.0f);
+    // fmod is exact, so within a turn either way it would return deg itself.
+    float wrapped = std::fabs(deg) < 360.0f ? deg : std::fmod(deg, 360.0f);
     if (wrapped < 0) wrapped += 360.0f;
     // Rounding can leave exactly 360 behind.
     return wrapped >= 360.0f ? 0.0f : wrapped;
+}
+
+// The x angle's sine, kept in [-1, 1] against rounding.
+float sinEulerX(const Quat& q)
+{
+    const float sinX = 2.0f * (q.w * q.x - q.y * q.z);
+    return std::fmax(-1.0f, std::fmin(1.0f, sinX));
+}
+
+// Near a quarter turn about x, y and z turn about the same axis.
+bool gimbalLocked(float sinX) { return !(std::fabs(sinX) < 0.9999f); }
+
+float eulerZRadians(const Quat& q)
+{
+    const float sinZ = 2.0f * (q.w * q.z + q.x * q.y), cosZ = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
+    // Unturned about z, as most objects are: atan2(±0, x > 0) is exactly ±0.
+    if (sinZ == 0 && cosZ > 0) return sinZ;
+    return std::atan2(sinZ, cosZ);
 }
 } // namespace
 
@@ -41,19 +60,24 @@ Quat Quat::normalized() const
 Vec3 Quat::eulerAngles() const
 {
     // Inverse of euler() for the y * x * z order.
-    float sinX = 2.0f * (w * x - y * z);
-    sinX = std::fmax(-1.0f, std::fmin(1.0f, sinX));
+    const float sinX = sinEulerX(*this);
     float ex = std::asin(sinX);
     float ey, ez;
-    if (std::fabs(sinX) < 0.9999f) {
+    if (!gimbalLocked(sinX)) {
         ey = std::atan2(2.0f * (w * y + x * z), 1.0f - 2.0f * (x * x + y * y));
-        ez = std::atan2(2.0f * (w * z + x * y), 1.0f - 2.0f * (x * x + z * z));
+        ez = eulerZRadians(*this);
     } else {
         // Gimbal lock: fold the whole turn into y.
         ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));
         ez = 0;
     }
     return {wrapDegrees(ex * radToDeg), wrapDegrees(ey * radToDeg), wrapDegrees(ez * radToDeg)};
+}
+
+float Quat::eulerZ() const
+{
+    const float ez = gimbalLocked(sinEulerX(*this)) ? 0.0f : eulerZRadians(*this);
+    return wrapDegrees(ez * radToDeg);
 }
 
 Quat operator*(Quat a, Quat b)

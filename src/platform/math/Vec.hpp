@@ -72,6 +72,9 @@ struct Quat {
     static Quat angleAxis(float deg, Vec3 axis);
 
     Vec3 eulerAngles() const; // degrees, each in [0, 360)
+    // eulerAngles().z alone, to the bit, without working out the other two
+    // (what the 2D renderers ask of every object every frame).
+    float eulerZ() const;
     Quat inverse() const { return {-x, -y, -z, w}; }
     Quat normalized() const;
 

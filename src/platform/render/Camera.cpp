@@ -53,7 +53,7 @@ float Camera::pixelsPerUnit() const
     return half > 0 ? kScreenCentre.y / half : 0;
 }
 
-float Camera::rollDeg() const { return object().eulerAngles().z; }
+float Camera::rollDeg() const { return object().rotation().eulerZ(); }
 
 Vec2 Camera::worldToScreen(Vec3 world) const
 {

@@ -9,21 +9,14 @@
 
 namespace platform {
 
-namespace {
-struct View {
-    const Camera* camera;
-    Vec2 min, max;
-};
-} // namespace
-
 void LeaveViewTracker::check(World& world)
 {
-    std::vector<View> views;
+    views_.clear();
     for (Camera* c : world.components<Camera>()) {
         if (c->destroying()) continue;
         View v{c, {}, {}};
         c->viewRect(v.min, v.max);
-        views.push_back(v);
+        views_.push_back(v);
     }
 
     next_.clear();
@@ -34,7 +27,7 @@ void LeaveViewTracker::check(World& world)
         Vec2 min, max;
         if (!d.worldBounds(min, max)) return;
         const int layer = b.object().layer();
-        const bool seen = std::ranges::any_of(views, [&](const View& v) {
+        const bool seen = std::ranges::any_of(views_, [&](const View& v) {
             return v.camera->drawsLayer(layer) && boxesOverlap(min, max, v.min, v.max);
         });
         const std::uint64_t order = b.creationOrder();

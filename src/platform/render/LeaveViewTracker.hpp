@@ -10,11 +10,14 @@
 // disabled or whose object is inactive is forgotten without a report, so
 // disabling a renderer never fires it.
 
+#include "platform/math/Vec.hpp"
+
 #include <cstdint>
 #include <vector>
 
 namespace platform {
 
+class Camera;
 class World;
 
 class LeaveViewTracker {
@@ -22,10 +25,16 @@ public:
     void check(World& world);
 
 private:
+    struct View {
+        const Camera* camera;
+        Vec2 min, max;
+    };
+
     // The creation orders of the drawables seen at the last check, ascending
     // (the world's per-type lists are walked in creation order).
     std::vector<std::uint64_t> seen_;
     std::vector<std::uint64_t> next_;
+    std::vector<View> views_;  // kept between checks only to spare an allocation a frame
 };
 
 } // namespace platform

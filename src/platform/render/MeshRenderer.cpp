@@ -44,7 +44,8 @@ void MeshRenderer::draw(DrawContext& context)
 
 bool MeshRenderer::worldBounds(Vec2& min, Vec2& max) const
 {
-    WorldQuad::onObject(object(), size).bounds(min, max);
+    const Pose2D at = Pose2D::of(object());
+    WorldQuad::onObject(at, size).bounds(at.turn, min, max);
     return true;
 }
 

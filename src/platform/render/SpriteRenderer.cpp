@@ -7,13 +7,18 @@
 namespace platform {
 
 namespace {
-WorldQuad placeSprite(const SpriteRenderer& r)
+struct PlacedSprite {
+    WorldQuad quad;
+    Turn turn;  // by quad.angleDeg
+};
+
+PlacedSprite placeSprite(const SpriteRenderer& r)
 {
     const Sprite& s = r.spriteAsset->sprite;
-    WorldQuad quad = WorldQuad::onObject(r.object(), s.worldSize(), s.pivot, r.flipX, r.flipY);
-    const Vec3 scale = r.object().lossyScale();
-    quad.center += rotated({r.offset.x * scale.x, r.offset.y * scale.y}, quad.angleDeg);
-    return quad;
+    const Pose2D at = Pose2D::of(r.object());
+    WorldQuad quad = WorldQuad::onObject(at, s.worldSize(), s.pivot, r.flipX, r.flipY);
+    quad.center += at.turn({r.offset.x * at.scale.x, r.offset.y * at.scale.y});
+    return {quad, at.turn};
 }
 } // namespace
 
@@ -30,7 +35,7 @@ const ClassInfo& SpriteRenderer::info()
 void SpriteRenderer::draw(DrawContext& context)
 {
     if (!spriteAsset) return;
-    QuadDesc quad = placeSprite(*this).toScreen(context);
+    QuadDesc quad = placeSprite(*this).quad.toScreen(context);
     quad.texture = context.texture(*spriteAsset.get());
     quad.tint = color;
     quad.flipX = flipX;
@@ -41,7 +46,8 @@ void SpriteRenderer::draw(DrawContext& context)
 bool SpriteRenderer::worldBounds(Vec2& min, Vec2& max) const
 {
     if (!spriteAsset) return false;
-    placeSprite(*this).bounds(min, max);
+    const PlacedSprite placed = placeSprite(*this);
+    placed.quad.bounds(placed.turn, min, max);
     return true;
 }
 

@@ -11,6 +11,26 @@ namespace platform {
 
 class SceneObject;
 
+// A turn counter-clockwise by an angle in degrees, its cosine and sine worked
+// out once for every vector and box turned by it.
+struct Turn {
+    float cos = 1, sin = 0;
+
+    static Turn degrees(float deg);
+    Vec2 operator()(Vec2 v) const { return {v.x * cos - v.y * sin, v.x * sin + v.y * cos}; }
+};
+
+// An object's world transform as the 2D renderers read it: position, lossy
+// scale and z rotation, each asked of the object once.
+struct Pose2D {
+    Vec2 position;
+    Vec3 scale;
+    float angleDeg = 0;
+    Turn turn;
+
+    static Pose2D of(const SceneObject& object);
+};
+
 struct WorldQuad {
     Vec2 center;
     Vec2 size;
@@ -21,9 +41,13 @@ struct WorldQuad {
     // object's lossy scale and z rotation apply; flips mirror about the pivot.
     static WorldQuad onObject(const SceneObject& object, Vec2 size, Vec2 pivot = {0.5f, 0.5f}, bool flipX = false,
                               bool flipY = false);
+    static WorldQuad onObject(const Pose2D& at, Vec2 size, Vec2 pivot = {0.5f, 0.5f}, bool flipX = false,
+                              bool flipY = false);
 
     // The axis-aligned box around the rotated rectangle.
-    void bounds(Vec2& min, Vec2& max) const;
+    void bounds(Vec2& min, Vec2& max) const { bounds(Turn::degrees(angleDeg), min, max); }
+    // The same, given the turn by angleDeg already worked out.
+    void bounds(Turn turn, Vec2& min, Vec2& max) const;
     // The quad in the context's screen pixels, untextured and white.
     QuadDesc toScreen(const DrawContext& context) const;
 };

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <vector>
+
 using platform::Quat;
 using platform::Vec2;
 using platform::Vec3;
@@ -14,6 +18,35 @@ TEST(Quat, EulerRoundTrip)
         Quat a = Quat::euler(e), b = Quat::euler(back);
         float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
         EXPECT_NEAR(std::fabs(dot), 1.0f, 1e-4f) << e.x << "," << e.y << "," << e.z;
+    }
+}
+
+// The renderers read eulerZ() every frame where the game once read
+// eulerAngles().z; any bit of difference could move a bound and a report.
+TEST(Quat, EulerZIsEulerAnglesZToTheBit)
+{
+    std::vector<Quat> quats = {
+        Quat::identity(), {-0.0f, -0.0f, -0.0f, 1}, {0, 0, -0.0f, 1}, {0, 0, 0, -1}, {0, 0, 1, 0}, {0, 0, -1, 0},
+        {0.70710677f, 0, 0, 0.70710677f},   // a quarter turn about x: gimbal lock
+        {0.7070f, 0.01f, 0.02f, 0.7070f},   // just inside it
+        {0, 0, 0, 0},                       // not a rotation at all
+    };
+    const float angles[] = {0, 1e-7f, 0.5f, 45, 89.99f, 90, 135, 179.99f, 180, 270, 359.9f, -0.0f, -1e-7f, -90, 725};
+    for (float z : angles) {
+        quats.push_back(Quat::euler(0, 0, z));
+        for (float x : {0.0f, 30.0f, 89.9f, 90.0f, -45.0f}) quats.push_back(Quat::euler(x, 17, z));
+    }
+    // A spread of unnormalised quaternions, as accumulated rotations drift.
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return float(seed >> 8) / float(1u << 24) * 2.0f - 1.0f;
+    };
+    for (int i = 0; i < 2000; ++i) quats.push_back({next(), next(), next(), next()});
+
+    for (const Quat& q : quats) {
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(q.eulerZ()), std::bit_cast<std::uint32_t>(q.eulerAngles().z))
+            << q.x << " " << q.y << " " << q.z << " " << q.w;
     }
 }
 
