@@ -31,7 +31,9 @@ public:
     int pulses = 0;
 };
 
-void FrameLoop(benchmark::State& state)
+// Frames of a world of `count` objects, each with one behaviour B.
+template <class B>
+void runFrames(benchmark::State& state)
 {
     platform::World world;
     world.makeCurrent();
@@ -39,14 +41,45 @@ void FrameLoop(benchmark::State& state)
     world.finishSceneBuild();
     world.time().setTimeScale(20);
     const auto count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) world.createObject("ticker").add<Ticker>();
+    for (int i = 0; i < count; ++i) world.createObject("ticker").add<B>();
     world.frame(0.02);
     for (auto _ : state) world.frame(0.02);
     state.counters["ns_per_object_frame"] = benchmark::Counter(
         static_cast<double>(count) * static_cast<double>(state.iterations()),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+void FrameLoop(benchmark::State& state) { runFrames<Ticker>(state); }
 BENCHMARK(FrameLoop)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Objects whose sequences wait far longer than a frame: the sequence pass
+// passes over every one of them without resuming any.
+class Sleeper : public platform::Behaviour {
+public:
+    static const platform::ClassInfo& info()
+    {
+        static const platform::ClassInfo info = platform::ClassBuilder<Sleeper>("Sleeper").build();
+        return info;
+    }
+    const platform::ClassInfo& classInfo() const override { return info(); }
+
+    void onStart() override { startSequence(doze()); }
+    void update() override { ticks += 1; }
+
+    platform::Sequence doze()
+    {
+        for (;;) {
+            co_await platform::waitGame(3600);
+            ++wakes;
+        }
+    }
+
+    int ticks = 0;
+    int wakes = 0;
+};
+
+void FrameLoopWaiting(benchmark::State& state) { runFrames<Sleeper>(state); }
+BENCHMARK(FrameLoopWaiting)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -15,6 +15,7 @@
 //   onDestroy     at the end of the frame that destroyed it (if it was created)
 // Contact, trigger, pointer and leave-view hooks reach disabled behaviours too.
 
+#include "platform/core/Prefetch.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/scene/ClassInfo.hpp"
 #include "platform/sequence/Sequence.hpp"
@@ -64,6 +65,8 @@ public:
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void onStart() {}
+    // The defaults tell the world, on their first call, that the class has no
+    // such hook, and the behaviour leaves that pass for good.
     virtual void fixedUpdate() { wantsFixedUpdate_ = false; }
     virtual void update() { wantsUpdate_ = false; }
     virtual void lateUpdate() { wantsLateUpdate_ = false; }
@@ -133,5 +136,13 @@ private:
     std::size_t hookIndex_[3] = {static_cast<std::size_t>(-1), static_cast<std::size_t>(-1),
                                  static_cast<std::size_t>(-1)};
 };
+
+// Asks for the two cache lines a call into a behaviour nearly always reads:
+// its virtual table pointer and, past the engine's part, its first own fields.
+inline void prefetchBehaviour(const Behaviour* behaviour)
+{
+    prefetch(behaviour);
+    prefetch(reinterpret_cast<const char*>(behaviour) + sizeof(Behaviour));
+}
 
 } // namespace platform

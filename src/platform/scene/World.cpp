@@ -402,7 +402,17 @@ void World::enterLive(Behaviour& component)
     live_.push_back(&component);
     for (int h = 0; h < hookCount; ++h) {
         component.hookIndex_[h] = hookLists_[h].size();
-        hookLists_[h].push_back(&component);
+        hookLists_[h].push_back({&component, false, false});
+    }
+    refreshHooks(component);
+}
+
+void World::refreshHooks(Behaviour& component)
+{
+    const bool runs = component.started_ && component.enabled_ && component.object_ &&
+                      component.object_->activeInHierarchy_;
+    for (int h = 0; h < hookCount; ++h) {
+        if (const std::size_t at = component.hookIndex_[h]; at != noIndex) hookLists_[h][at].runs = runs;
     }
 }
 
@@ -411,7 +421,7 @@ void World::dropFromHooks(Behaviour& component)
     for (int h = 0; h < hookCount; ++h) {
         std::size_t& at = component.hookIndex_[h];
         if (at == noIndex) continue;
-        hookLists_[h][at] = nullptr;
+        hookLists_[h][at] = {};
         at = noIndex;
         listsHaveGaps_ = true;
     }
@@ -425,8 +435,8 @@ void World::compactLists()
     for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = i;
     for (int h = 0; h < hookCount; ++h) {
         auto& list = hookLists_[h];
-        std::erase(list, nullptr);
-        for (std::size_t i = 0; i < list.size(); ++i) list[i]->hookIndex_[h] = i;
+        std::erase_if(list, [](const HookEntry& e) { return !e.behaviour; });
+        for (std::size_t i = 0; i < list.size(); ++i) list[i].behaviour->hookIndex_[h] = i;
     }
 }
 
@@ -467,6 +477,7 @@ void World::objectDeactivated(SceneObject& object)
     auto components = object.components_;
     for (auto& component : components) {
         lists_.unlisted(*component);
+        refreshHooks(*component);
         if (component->enabled_ && component->created_) component->onDisable();
         scheduler_.stopAll(*component);
     }
@@ -475,6 +486,7 @@ void World::objectDeactivated(SceneObject& object)
 void World::behaviourEnabled(Behaviour& component)
 {
     lists_.listed(component);
+    refreshHooks(component);
     component.onEnable();
     if (!component.started_ && !component.startQueued_) {
         component.startQueued_ = true;
@@ -485,6 +497,7 @@ void World::behaviourEnabled(Behaviour& component)
 void World::behaviourDisabled(Behaviour& component)
 {
     lists_.unlisted(component);
+    refreshHooks(component);
     component.onDisable();
 }
 
@@ -497,6 +510,7 @@ void World::flushStarts()
         b->startQueued_ = false;
         if (b->started_ || b->destroying_ || !b->isActiveAndEnabled()) continue;
         b->started_ = true;
+        refreshHooks(*b);
         b->onStart();
     }
     pendingStarts_.clear();
@@ -506,21 +520,23 @@ void World::runUpdates(HookList list, void (Behaviour::*hook)(), bool Behaviour:
 {
     // By index up to the count at the start: hooks may make copies, whose
     // behaviours join the end of the list and wait for the next pass.
-    auto& behaviours = hookLists_[list];
-    const std::size_t count = behaviours.size();
+    auto& entries = hookLists_[list];
+    const std::size_t count = entries.size();
+    constexpr std::size_t distance = prefetchDistanceFor(2);  // a call to a small hook
     for (std::size_t i = 0; i < count; ++i) {
-        // Two steps ahead: the behaviour first, its object once the behaviour is in.
-        if (i + 2 * prefetchDistance < count) prefetch(behaviours[i + 2 * prefetchDistance]);
-        if (i + prefetchDistance < count) {
-            if (const Behaviour* ahead = behaviours[i + prefetchDistance]) prefetch(ahead->object_);
+        if (i + distance < count) {
+            if (const HookEntry& ahead = entries[i + distance]; ahead.runs) prefetchBehaviour(ahead.behaviour);
         }
-        Behaviour* b = behaviours[i];
-        if (!b || !b->started_ || !b->enabled_ || !b->object_->activeInHierarchy_) continue;
-        (b->*hook)();
-        if (!(b->*wants) && b->hookIndex_[list] == i) {
-            // The engine's default hook ran: this class has no such hook.
-            behaviours[i] = nullptr;
-            b->hookIndex_[list] = noIndex;
+        const HookEntry entry = entries[i];
+        if (!entry.runs) continue;
+        (entry.behaviour->*hook)();
+        if (entry.probed || entries[i].behaviour != entry.behaviour) continue;
+        // After the first call: the engine's default hook ran if this class has no such hook.
+        if (entry.behaviour->*wants) {
+            entries[i].probed = true;
+        } else {
+            entries[i] = {};
+            entry.behaviour->hookIndex_[list] = noIndex;
             listsHaveGaps_ = true;
         }
     }

@@ -230,6 +230,9 @@ private:
     void flushStarts();
     enum HookList { FixedUpdateHook, UpdateHook, LateUpdateHook, hookCount };
     void runUpdates(HookList list, void (Behaviour::*hook)(), bool Behaviour::*wants);
+    // Brings the hook entries of a behaviour up to date after its start, its
+    // enabling or disabling, or its object's activation or deactivation.
+    void refreshHooks(Behaviour& component);
     void dropFromHooks(Behaviour& component);
     void compactLists();
     void processDelayedDestruction();
@@ -260,8 +263,15 @@ private:
     std::vector<Behaviour*> live_;
     // The live behaviours that still want each per-step or per-frame hook: a
     // behaviour that does not override one leaves its list after the first
-    // call, so a pass costs only the behaviours that use it.
-    std::vector<Behaviour*> hookLists_[hookCount];
+    // call, so a pass costs only the behaviours that use it. Each entry says
+    // whether its behaviour is called, so a pass reads nothing else of the
+    // ones it skips and nothing of any behaviour's object.
+    struct HookEntry {
+        Behaviour* behaviour = nullptr;
+        bool runs = false;    // started and enabled, on an active object
+        bool probed = false;  // called once: it has the hook or has left the list
+    };
+    std::vector<HookEntry> hookLists_[hookCount];
     bool listsHaveGaps_ = false;
     mutable ComponentLists lists_;
     std::uint64_t componentCounter_ = 0;

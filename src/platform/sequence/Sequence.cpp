@@ -1,7 +1,7 @@
 #include "platform/sequence/Sequence.hpp"
 
 #include "platform/core/Log.hpp"
-#include "platform/core/Time.hpp"
+#include "platform/sequence/FramePool.hpp"
 #include "platform/sequence/Scheduler.hpp"
 
 #include <exception>
@@ -19,7 +19,17 @@ void Sequence::promise_type::unhandled_exception()
         what = e.what();
     } catch (...) {
     }
-    logWarning("sequence " + (record ? record->name : std::string("?")) + " ended by an error: " + what);
+    logWarning("sequence " + (scheduler ? scheduler->runningName() : std::string("?")) + " ended by an error: " + what);
+}
+
+void* Sequence::promise_type::operator new(std::size_t size)
+{
+    return frame_pool::allocate(size);
+}
+
+void Sequence::promise_type::operator delete(void* frame, std::size_t size) noexcept
+{
+    frame_pool::release(frame, size);
 }
 
 Sequence& Sequence::operator=(Sequence&& other) noexcept
@@ -36,11 +46,6 @@ Sequence::~Sequence()
     if (handle_) handle_.destroy();
 }
 
-SequenceRecord::~SequenceRecord()
-{
-    if (handle) handle.destroy();
-}
-
 bool SequenceHandle::running() const
 {
     auto record = record_.lock();
@@ -49,31 +54,12 @@ bool SequenceHandle::running() const
 
 void SequenceHandle::await_suspend(std::coroutine_handle<Sequence::promise_type> waiter) const
 {
-    SequenceRecord& self = *waiter.promise().record;
-    self.kind = WaitKind::Sequence;
-    self.awaited = record_;
-    self.yieldFrame = self.scheduler->time().frameCount();
-    if (auto awaited = record_.lock()) awaited->waiter = self.weak_from_this();
+    waiter.promise().scheduler->awaits(waiter, record_);
 }
 
 void Wait::await_suspend(std::coroutine_handle<Sequence::promise_type> handle)
 {
-    SequenceRecord& record = *handle.promise().record;
-    const Time& time = record.scheduler->time();
-    record.kind = kind;
-    record.yieldFrame = time.frameCount();
-    record.yieldStep = time.fixedStepCount();
-    record.condition = std::move(condition);
-    switch (kind) {
-    case WaitKind::GameTime: record.deadline = time.frameGameTime() + seconds; break;
-    case WaitKind::RealTime: record.deadline = time.realTime() + seconds; break;
-    case WaitKind::FixedStep: record.scheduler->noteFixedStepWait(); break;
-    case WaitKind::EndOfFrame:
-        record.endFrame = time.frameCount() + (record.scheduler->inEndOfFramePhase() ? 1 : 0);
-        record.scheduler->noteEndOfFrameWait();
-        break;
-    default: break;
-    }
+    handle.promise().scheduler->yielded(handle, *this);
 }
 
 Wait waitGame(double seconds) { return {WaitKind::GameTime, seconds, {}}; }
@@ -81,7 +67,13 @@ Wait waitReal(double seconds) { return {WaitKind::RealTime, seconds, {}}; }
 Wait nextFrame() { return {WaitKind::NextFrame, 0, {}}; }
 Wait endOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
 Wait fixedStep() { return {WaitKind::FixedStep, 0, {}}; }
-Wait until(std::function<bool()> condition) { return {WaitKind::Until, 0, std::move(condition)}; }
-Wait whileHolds(std::function<bool()> condition) { return {WaitKind::While, 0, std::move(condition)}; }
+Wait until(std::function<bool()> condition)
+{
+    return {WaitKind::Until, 0, std::make_unique<std::function<bool()>>(std::move(condition))};
+}
+Wait whileHolds(std::function<bool()> condition)
+{
+    return {WaitKind::While, 0, std::make_unique<std::function<bool()>>(std::move(condition))};
+}
 
 } // namespace platform

@@ -21,6 +21,7 @@
 // is merely disabled.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,14 +34,20 @@ class Behaviour;
 class Scheduler;
 struct SequenceRecord;
 
-enum class WaitKind { None, NextFrame, EndOfFrame, FixedStep, GameTime, RealTime, Until, While, Sequence };
+enum class WaitKind : std::uint8_t { None, NextFrame, EndOfFrame, FixedStep, GameTime, RealTime, Until, While, Sequence };
 
 // The coroutine type. Returned by a sequence function; starting it hands it to
 // the scheduler. A Sequence that is never started is destroyed unrun.
 class Sequence {
 public:
     struct promise_type {
-        SequenceRecord* record = nullptr;
+        // Set when the sequence starts; a wait reports to its scheduler.
+        Scheduler* scheduler = nullptr;
+
+        // Frames come from a pool so that the running sequences sit together
+        // in memory (see FramePool.hpp).
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Sequence get_return_object() { return Sequence{std::coroutine_handle<promise_type>::from_promise(*this)}; }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -80,11 +87,13 @@ private:
     std::weak_ptr<SequenceRecord> record_;
 };
 
-// One awaitable for every clock; build it with the functions below.
+// One awaitable for every clock; build it with the functions below. It lives
+// in the waiting sequence's frame, so it is kept small: only until and while
+// waits carry a condition.
 struct Wait {
     WaitKind kind;
     double seconds = 0;
-    std::function<bool()> condition;
+    std::unique_ptr<std::function<bool()>> condition;
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Sequence::promise_type> handle);
@@ -103,24 +112,16 @@ Wait fixedStep();
 Wait until(std::function<bool()> condition);
 Wait whileHolds(std::function<bool()> condition);
 
-// The scheduler's view of one running sequence.
-struct SequenceRecord : std::enable_shared_from_this<SequenceRecord> {
-    std::coroutine_handle<Sequence::promise_type> handle;
+// What handles see of one sequence, and what its waits need beyond the
+// scheduler's own slot (which holds the frame, the wait kind and its time).
+struct SequenceRecord {
     Behaviour* owner = nullptr;
     std::string name;
-    WaitKind kind = WaitKind::None;
-    double deadline = 0;              // game or real seconds
-    std::uint64_t yieldFrame = 0;     // frame in which the current wait was yielded
-    std::uint64_t yieldStep = 0;      // physics step count when the wait was yielded
-    std::uint64_t endFrame = 0;       // frame whose end resumes an end-of-frame wait
-    std::function<bool()> condition;
+    std::function<bool()> condition;  // of an until or while wait
     std::weak_ptr<SequenceRecord> awaited;
     std::weak_ptr<SequenceRecord> waiter;
-    bool running = false;
+    std::size_t slot = 0;             // place in the scheduler's slots while not done
     bool done = false;
-    Scheduler* scheduler = nullptr;
-
-    ~SequenceRecord();
 };
 
 } // namespace platform
