@@ -30,7 +30,8 @@ ShapeBuilder2D::ShapeBuilder2D(b2Body& body, Vec2 bodyPosition, float bodyAngle,
 
 ShapeBuilder2D::Frame ShapeBuilder2D::frameOf(const SceneObject& object)
 {
-    return {object.position(), object.rotation(), object.lossyScale()};
+    const SceneObject::WorldPose& pose = object.worldPose();
+    return {pose.position, pose.rotation, pose.scale};
 }
 
 b2Vec2 ShapeBuilder2D::toBody(const Frame& frame, Vec2 local) const
