@@ -7,6 +7,9 @@
 
 namespace {
 
+// An update that counts, and a sequence that wakes every `waitTenths` tenths
+// of a game second.
+template <int waitTenths>
 class Ticker : public platform::Behaviour {
 public:
     static const platform::ClassInfo& info()
@@ -22,7 +25,7 @@ public:
     platform::Sequence pulse()
     {
         for (;;) {
-            co_await platform::waitGame(0.1);
+            co_await platform::waitGame(waitTenths / 10.0);
             ++pulses;
         }
     }
@@ -49,36 +52,12 @@ void runFrames(benchmark::State& state)
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void FrameLoop(benchmark::State& state) { runFrames<Ticker>(state); }
+void FrameLoop(benchmark::State& state) { runFrames<Ticker<1>>(state); }
 BENCHMARK(FrameLoop)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// Objects whose sequences wait far longer than a frame: the sequence pass
-// passes over every one of them without resuming any.
-class Sleeper : public platform::Behaviour {
-public:
-    static const platform::ClassInfo& info()
-    {
-        static const platform::ClassInfo info = platform::ClassBuilder<Sleeper>("Sleeper").build();
-        return info;
-    }
-    const platform::ClassInfo& classInfo() const override { return info(); }
-
-    void onStart() override { startSequence(doze()); }
-    void update() override { ticks += 1; }
-
-    platform::Sequence doze()
-    {
-        for (;;) {
-            co_await platform::waitGame(3600);
-            ++wakes;
-        }
-    }
-
-    int ticks = 0;
-    int wakes = 0;
-};
-
-void FrameLoopWaiting(benchmark::State& state) { runFrames<Sleeper>(state); }
+// Objects whose sequences wait an hour: the sequence pass passes over every
+// one of them without resuming any.
+void FrameLoopWaiting(benchmark::State& state) { runFrames<Ticker<36000>>(state); }
 BENCHMARK(FrameLoopWaiting)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
